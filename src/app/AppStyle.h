@@ -1,0 +1,8 @@
+#pragma once
+#include <QFont>
+
+// Song-style face for all Chinese text: SimSun first, then Noto Serif CJK SC,
+// then whatever CJK face the system has.
+QFont SongFont(double pointSize = 9, bool bold = false);
+// Installs the application-wide font once (safe to call repeatedly).
+void ApplyAppStyle();

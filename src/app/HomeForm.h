@@ -1,0 +1,24 @@
+#pragma once
+#include <QWidget>
+
+class QScrollBar;
+
+// The start-up screen: 24 tool buttons under seven framed headings on a
+// scrolling panel, the download link and the contact line. A tool button
+// shows its screen and then hides this one.
+class HomeForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit HomeForm(QWidget* parent = nullptr);
+    ~HomeForm() override;
+
+    QWidget* panel() const { return m_panel; }
+    QScrollBar* scrollBar() const { return m_scrollBar; }
+
+private:
+    void buildCategories();
+    void buildFooter();
+
+    QWidget* m_panel;
+    QScrollBar* m_scrollBar;
+};

@@ -1,0 +1,120 @@
+#include "PrintPreviewForm.h"
+
+#include "AppStyle.h"
+#include "Config.h"
+#include "ShowMessage.h"
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+namespace {
+QString& outputFile()
+{
+    static QString path;
+    return path;
+}
+
+// The watermark: the maker's web address once, pale blue, diagonally from the
+// lower left to the upper right of a 967 x 836 pixel picture (120 dpi) drawn
+// at the window's top-left corner.
+void drawWatermark(QPainter& painter, const QWidget& window)
+{
+    const double scale = window.logicalDpiX() / 120.0;
+    const QSizeF picture(967 * scale, 836 * scale);
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(picture.width() / 2, picture.height() / 2);
+    painter.rotate(-std::atan2(picture.height(), picture.width()) * 180.0 / M_PI);
+    QFont font = SongFont(40, true);
+    font.setPixelSize(static_cast<int>(72 * scale));
+    painter.setFont(font);
+    painter.setPen(QColor(205, 225, 250));
+    const double diagonal = std::hypot(picture.width(), picture.height());
+    painter.drawText(QRectF(-diagonal / 2, -60 * scale, diagonal, 120 * scale), Qt::AlignCenter,
+                     Config::WebAddressShown);
+    painter.restore();
+}
+} // namespace
+
+void PrintPreviewForm::SetOutputFile(const QString& pdfPath) { outputFile() = pdfPath; }
+
+PrintPreviewForm::PrintPreviewForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    ApplyAppStyle();
+    setObjectName(QStringLiteral("PrintPreviewForm"));
+    setWindowTitle(QStringLiteral("打印"));
+    setModal(true);
+    setFixedSize(Twips(12300), Twips(8700));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+
+    m_content = new QLabel(this);
+    m_content->setObjectName(QStringLiteral("打印内容"));
+    m_content->setFont(SongFont(14.4));
+    m_content->setWordWrap(true);
+    m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_content->setAttribute(Qt::WA_TranslucentBackground);
+    m_content->setGeometry(TwipsRect(1560, 960, 8895, 6255));
+
+    m_print = new QPushButton(QStringLiteral("打印"), this);
+    m_print->setObjectName(QStringLiteral("打印按钮"));
+    m_print->setGeometry(TwipsRect(4800, 7800, 975, 375));
+    m_return = new QPushButton(QStringLiteral("返回"), this);
+    m_return->setObjectName(QStringLiteral("返回按钮"));
+    m_return->setGeometry(TwipsRect(5880, 7800, 975, 375));
+
+    connect(m_print, &QPushButton::clicked, this, &PrintPreviewForm::printPage);
+    connect(m_return, &QPushButton::clicked, this, &QDialog::reject);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void PrintPreviewForm::setContent(const QString& text) { m_content->setText(text); }
+QString PrintPreviewForm::content() const { return m_content->text(); }
+
+void PrintPreviewForm::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    drawWatermark(painter, *this);
+}
+
+void PrintPreviewForm::printPage()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!outputFile().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outputFile());
+    } else if (QPrinterInfo::availablePrinters().isEmpty()) {
+        ShowMessage(QStringLiteral("没有找到可用的打印机，无法打印。请先安装或连接打印机后再试。"),
+                    QMessageBox::Warning);
+        return;
+    }
+
+    // The page shows the window's content as it is on screen, without the
+    // buttons, title bar or frame.
+    m_print->hide();
+    m_return->hide();
+    QPainter painter;
+    if (painter.begin(&printer)) {
+        const double scale = printer.resolution() / static_cast<double>(logicalDpiX());
+        painter.scale(scale, scale);
+        render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        painter.end();
+    } else {
+        ShowMessage(QStringLiteral("打印机无法开始打印，请检查打印机后再试。"), QMessageBox::Warning);
+    }
+    m_print->show();
+    m_return->show();
+}

@@ -1,0 +1,81 @@
+#include "ScreenFactory.h"
+
+#include "RobberySentenceForm.h"
+#include "RuralDeathCompForm.h"
+#include "UrbanDeathCompForm.h"
+#include "UrbanDisabilityCompForm.h"
+#include "RuralDisabilityCompForm.h"
+#include "WorkInjuryCompForm.h"
+#include "WorkDeathCompForm.h"
+#include "LaborCompForm.h"
+#include "AcceptanceFeeForm.h"
+#include "EnforcementFeeForm.h"
+#include "PreservationFeeForm.h"
+#include "ArbitrationFeeForm.h"
+#include "IncomeTaxForm.h"
+#include "LawyerIncomeSplitForm.h"
+#include "LawyerContractingFeeForm.h"
+#include "CivilLitigationFeeForm.h"
+#include "CriminalDefenseFeeForm.h"
+#include "CounselRetainerFeeForm.h"
+#include "OtherServicesFeeForm.h"
+#include "BreachLetterForm.h"
+#include "InfringementLetterForm.h"
+#include "BailApplicationForm.h"
+#include "CivilEngagementForm.h"
+#include "CriminalEngagementForm.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+using Maker = std::function<QWidget*()>;
+
+const std::vector<std::pair<QString, Maker>>& makers()
+{
+    static const std::vector<std::pair<QString, Maker>> table = {
+        {QStringLiteral("RuralDeathCompForm"), [] { return new RuralDeathCompForm; }},
+        {QStringLiteral("UrbanDeathCompForm"), [] { return new UrbanDeathCompForm; }},
+        {QStringLiteral("UrbanDisabilityCompForm"), [] { return new UrbanDisabilityCompForm; }},
+        {QStringLiteral("RuralDisabilityCompForm"), [] { return new RuralDisabilityCompForm; }},
+        {QStringLiteral("WorkInjuryCompForm"), [] { return new WorkInjuryCompForm; }},
+        {QStringLiteral("WorkDeathCompForm"), [] { return new WorkDeathCompForm; }},
+        {QStringLiteral("LaborCompForm"), [] { return new LaborCompForm; }},
+        {QStringLiteral("AcceptanceFeeForm"), [] { return new AcceptanceFeeForm; }},
+        {QStringLiteral("EnforcementFeeForm"), [] { return new EnforcementFeeForm; }},
+        {QStringLiteral("PreservationFeeForm"), [] { return new PreservationFeeForm; }},
+        {QStringLiteral("ArbitrationFeeForm"), [] { return new ArbitrationFeeForm; }},
+        {QStringLiteral("IncomeTaxForm"), [] { return new IncomeTaxForm; }},
+        {QStringLiteral("LawyerIncomeSplitForm"), [] { return new LawyerIncomeSplitForm; }},
+        {QStringLiteral("LawyerContractingFeeForm"), [] { return new LawyerContractingFeeForm; }},
+        {QStringLiteral("CivilLitigationFeeForm"), [] { return new CivilLitigationFeeForm; }},
+        {QStringLiteral("CriminalDefenseFeeForm"), [] { return new CriminalDefenseFeeForm; }},
+        {QStringLiteral("CounselRetainerFeeForm"), [] { return new CounselRetainerFeeForm; }},
+        {QStringLiteral("OtherServicesFeeForm"), [] { return new OtherServicesFeeForm; }},
+        {QStringLiteral("BreachLetterForm"), [] { return new BreachLetterForm; }},
+        {QStringLiteral("InfringementLetterForm"), [] { return new InfringementLetterForm; }},
+        {QStringLiteral("BailApplicationForm"), [] { return new BailApplicationForm; }},
+        {QStringLiteral("CivilEngagementForm"), [] { return new CivilEngagementForm; }},
+        {QStringLiteral("CriminalEngagementForm"), [] { return new CriminalEngagementForm; }},
+        {QStringLiteral("RobberySentenceForm"), [] { return new RobberySentenceForm; }},
+    };
+    return table;
+}
+} // namespace
+
+QWidget* CreateScreen(const QString& className)
+{
+    for (const auto& [name, make] : makers())
+        if (name == className)
+            return make();
+    return nullptr;
+}
+
+QStringList ScreenClassNames()
+{
+    QStringList names;
+    for (const auto& entry : makers())
+        names << entry.first;
+    return names;
+}

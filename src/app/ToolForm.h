@@ -1,0 +1,87 @@
+#pragma once
+#include "ControlTable.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <initializer_list>
+
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+struct ScreenEntry;
+
+// The frame every tool screen stands on: a movable panel `大图框` with the
+// screen's controls, the scroll bar `滚动条`, the standard buttons, the blue
+// link `主页` over the footer line, return to the home screen on closing,
+// "清空", the legal-basis page, modal child screens and the activation step.
+//
+// A screen subclasses it, adds its controls to the panel from a table and
+// overrides the handlers it needs. The frame calls onActivate() itself: when
+// the screen is first shown, after "清空" (a new screen), and after a modal
+// child screen it opened has closed. Handlers run through guarded(), so a
+// calculation that stops (CalculationStopped) is reported in a message box.
+class ToolForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit ToolForm(const QString& className, QWidget* parent = nullptr);
+    ~ToolForm() override;
+
+    QWidget* panel() const { return m_panel; }
+    QScrollBar* scrollBar() const { return m_scrollBar; }
+
+    // Controls of this screen by name (nullptr when there is none).
+    template <class T = QWidget> T* control(const QString& name) const { return findChild<T*>(name); }
+    QLineEdit* field(const QString& name) const;
+    QComboBox* list(const QString& name) const;
+    // Text of a text field or drop-down list.
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& text);
+
+    // Runs the screen's activation handler (the frame calls it; public for
+    // the navigator and for tests).
+    void activate();
+    // "清空": the screen is loaded anew and the home screen unloaded.
+    void reloadScreen();
+
+protected:
+    // Adds controls to the panel, positions in 1/1440 inch.
+    void addControls(std::initializer_list<ControlSpec> specs);
+    // Moves a control (panel coordinates, 1/1440 inch).
+    void place(const QString& name, int left, int top, int width, int height);
+    // Puts the row of standard buttons and the footer at the given tops.
+    void placeFrame(int buttonsTop, int footerTop);
+    void setPanelWidth(int widthTwips);
+
+    virtual void onActivate() {}
+    virtual void compute() {}
+    // The lines "label:value" that "打印" composes; empty: nothing to print.
+    virtual QStringList printLines() const { return {}; }
+    virtual void generate() {}
+
+    // Shows the composed lines on the print screen, modally; activation runs
+    // again when it closes.
+    void showPrintScreen(const QStringList& lines);
+    // Shows a modal child screen; activation runs again when it closes.
+    void runModal(QDialog& child);
+    // Runs a handler; a stopped calculation is reported to the user.
+    void guarded(const std::function<void()>& handler);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildFrame();
+    void fitWindow();
+    QPushButton* addFrameButton(const char* name, const char* caption);
+
+    const ScreenEntry* m_entry;
+    QWidget* m_panel = nullptr;
+    QScrollBar* m_scrollBar = nullptr;
+    QList<QPushButton*> m_buttonRow;
+    int m_panelWidth = 8772;
+    bool m_shownOnce = false;
+};

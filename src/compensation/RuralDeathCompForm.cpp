@@ -1,0 +1,3 @@
+#include "RuralDeathCompForm.h"
+
+RuralDeathCompForm::RuralDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral("RuralDeathCompForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "RuralDisabilityCompForm.h"
+
+RuralDisabilityCompForm::RuralDisabilityCompForm(QWidget* parent) : ToolForm(QStringLiteral("RuralDisabilityCompForm"), parent) {}

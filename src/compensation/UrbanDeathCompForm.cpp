@@ -1,0 +1,3 @@
+#include "UrbanDeathCompForm.h"
+
+UrbanDeathCompForm::UrbanDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral("UrbanDeathCompForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "UrbanDisabilityCompForm.h"
+
+UrbanDisabilityCompForm::UrbanDisabilityCompForm(QWidget* parent) : ToolForm(QStringLiteral("UrbanDisabilityCompForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "BailApplicationForm.h"
+
+BailApplicationForm::BailApplicationForm(QWidget* parent) : ToolForm(QStringLiteral("BailApplicationForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "BreachLetterForm.h"
+
+BreachLetterForm::BreachLetterForm(QWidget* parent) : ToolForm(QStringLiteral("BreachLetterForm"), parent) {}

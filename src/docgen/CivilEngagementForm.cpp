@@ -1,0 +1,3 @@
+#include "CivilEngagementForm.h"
+
+CivilEngagementForm::CivilEngagementForm(QWidget* parent) : ToolForm(QStringLiteral("CivilEngagementForm"), parent) {}

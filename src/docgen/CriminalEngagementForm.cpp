@@ -1,0 +1,3 @@
+#include "CriminalEngagementForm.h"
+
+CriminalEngagementForm::CriminalEngagementForm(QWidget* parent) : ToolForm(QStringLiteral("CriminalEngagementForm"), parent) {}

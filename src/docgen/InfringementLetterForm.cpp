@@ -1,0 +1,3 @@
+#include "InfringementLetterForm.h"
+
+InfringementLetterForm::InfringementLetterForm(QWidget* parent) : ToolForm(QStringLiteral("InfringementLetterForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "LaborCompForm.h"
+
+LaborCompForm::LaborCompForm(QWidget* parent) : ToolForm(QStringLiteral("LaborCompForm"), parent) {}

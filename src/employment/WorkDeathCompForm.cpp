@@ -1,0 +1,3 @@
+#include "WorkDeathCompForm.h"
+
+WorkDeathCompForm::WorkDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral("WorkDeathCompForm"), parent) {}

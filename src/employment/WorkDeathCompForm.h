@@ -1,0 +1,8 @@
+#pragma once
+#include "ToolForm.h"
+
+class WorkDeathCompForm : public ToolForm {
+    Q_OBJECT
+public:
+    explicit WorkDeathCompForm(QWidget* parent = nullptr);
+};

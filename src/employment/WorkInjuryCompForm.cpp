@@ -1,0 +1,3 @@
+#include "WorkInjuryCompForm.h"
+
+WorkInjuryCompForm::WorkInjuryCompForm(QWidget* parent) : ToolForm(QStringLiteral("WorkInjuryCompForm"), parent) {}

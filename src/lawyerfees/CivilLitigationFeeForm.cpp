@@ -1,0 +1,3 @@
+#include "CivilLitigationFeeForm.h"
+
+CivilLitigationFeeForm::CivilLitigationFeeForm(QWidget* parent) : ToolForm(QStringLiteral("CivilLitigationFeeForm"), parent) {}

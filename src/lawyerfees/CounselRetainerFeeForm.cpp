@@ -1,0 +1,3 @@
+#include "CounselRetainerFeeForm.h"
+
+CounselRetainerFeeForm::CounselRetainerFeeForm(QWidget* parent) : ToolForm(QStringLiteral("CounselRetainerFeeForm"), parent) {}

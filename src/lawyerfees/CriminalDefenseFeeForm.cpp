@@ -1,0 +1,3 @@
+#include "CriminalDefenseFeeForm.h"
+
+CriminalDefenseFeeForm::CriminalDefenseFeeForm(QWidget* parent) : ToolForm(QStringLiteral("CriminalDefenseFeeForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "IncomeTaxForm.h"
+
+IncomeTaxForm::IncomeTaxForm(QWidget* parent) : ToolForm(QStringLiteral("IncomeTaxForm"), parent) {}

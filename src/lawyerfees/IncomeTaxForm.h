@@ -1,0 +1,8 @@
+#pragma once
+#include "ToolForm.h"
+
+class IncomeTaxForm : public ToolForm {
+    Q_OBJECT
+public:
+    explicit IncomeTaxForm(QWidget* parent = nullptr);
+};

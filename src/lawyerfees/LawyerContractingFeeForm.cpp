@@ -1,0 +1,3 @@
+#include "LawyerContractingFeeForm.h"
+
+LawyerContractingFeeForm::LawyerContractingFeeForm(QWidget* parent) : ToolForm(QStringLiteral("LawyerContractingFeeForm"), parent) {}

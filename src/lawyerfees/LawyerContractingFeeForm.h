@@ -1,0 +1,8 @@
+#pragma once
+#include "ToolForm.h"
+
+class LawyerContractingFeeForm : public ToolForm {
+    Q_OBJECT
+public:
+    explicit LawyerContractingFeeForm(QWidget* parent = nullptr);
+};

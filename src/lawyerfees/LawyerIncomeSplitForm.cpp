@@ -1,0 +1,3 @@
+#include "LawyerIncomeSplitForm.h"
+
+LawyerIncomeSplitForm::LawyerIncomeSplitForm(QWidget* parent) : ToolForm(QStringLiteral("LawyerIncomeSplitForm"), parent) {}

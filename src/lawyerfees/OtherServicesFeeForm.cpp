@@ -1,0 +1,3 @@
+#include "OtherServicesFeeForm.h"
+
+OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent) : ToolForm(QStringLiteral("OtherServicesFeeForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "AcceptanceFeeForm.h"
+
+AcceptanceFeeForm::AcceptanceFeeForm(QWidget* parent) : ToolForm(QStringLiteral("AcceptanceFeeForm"), parent) {}

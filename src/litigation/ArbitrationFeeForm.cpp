@@ -1,0 +1,3 @@
+#include "ArbitrationFeeForm.h"
+
+ArbitrationFeeForm::ArbitrationFeeForm(QWidget* parent) : ToolForm(QStringLiteral("ArbitrationFeeForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "EnforcementFeeForm.h"
+
+EnforcementFeeForm::EnforcementFeeForm(QWidget* parent) : ToolForm(QStringLiteral("EnforcementFeeForm"), parent) {}

@@ -1,0 +1,3 @@
+#include "PreservationFeeForm.h"
+
+PreservationFeeForm::PreservationFeeForm(QWidget* parent) : ToolForm(QStringLiteral("PreservationFeeForm"), parent) {}

@@ -1,0 +1,1 @@
+# Tests of the income split, contracting fee and income tax.
