@@ -23,10 +23,11 @@ QString& outputFile()
 
 // The watermark: the maker's web address once, pale blue, diagonally from the
 // lower left to the upper right of a 967 x 836 pixel picture (120 dpi) drawn
-// at the window's top-left corner.
-void drawWatermark(QPainter& painter, const QWidget& window)
+// at the window's top-left corner. `dpi` is the resolution of the device
+// painted on, so the picture has the same size on screen and on paper.
+void drawWatermark(QPainter& painter, double dpi)
 {
-    const double scale = window.logicalDpiX() / 120.0;
+    const double scale = dpi / 120.0;
     const QSizeF picture(967 * scale, 836 * scale);
     painter.save();
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -87,7 +88,7 @@ void PrintPreviewForm::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
-    drawWatermark(painter, *this);
+    drawWatermark(painter, logicalDpiX());
 }
 
 void PrintPreviewForm::printPage()
@@ -102,15 +103,25 @@ void PrintPreviewForm::printPage()
         return;
     }
 
-    // The page shows the window's content as it is on screen, without the
-    // buttons, title bar or frame.
+    // The page shows the window's content as it is on screen: white ground,
+    // watermark and text, without the buttons, title bar or frame. It is
+    // drawn rather than grabbed so that the text stays text on paper and in
+    // a PDF.
     m_print->hide();
     m_return->hide();
     QPainter painter;
     if (painter.begin(&printer)) {
+        // Geometry is scaled by hand rather than through the painter: fonts
+        // keep their point sizes on any device, and text drawn under a large
+        // transform would reach a PDF as outlines instead of text.
         const double scale = printer.resolution() / static_cast<double>(logicalDpiX());
-        painter.scale(scale, scale);
-        render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        const QRect label = m_content->geometry();
+        painter.fillRect(QRectF(0, 0, width() * scale, height() * scale), Qt::white);
+        drawWatermark(painter, printer.resolution());
+        painter.setFont(m_content->font());
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(label.x() * scale, label.y() * scale, label.width() * scale, label.height() * scale),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_content->text());
         painter.end();
     } else {
         ShowMessage(QStringLiteral("打印机无法开始打印，请检查打印机后再试。"), QMessageBox::Warning);

@@ -1,0 +1,157 @@
+// What the frame does for every tool screen: the activation step, reporting
+// a stopped calculation, and the print screen.
+#include "CalculationStopped.h"
+#include "Numbers.h"
+#include "PrintPreviewForm.h"
+#include "PrintText.h"
+#include "ScreenDriver.h"
+#include "ShowMessage.h"
+#include "ToolForm.h"
+
+#include <QProcess>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace driver;
+
+namespace {
+// A small calculator on the frame: one input, two results, the second of
+// which stops the calculation when the input is zero.
+class SampleForm : public ToolForm {
+public:
+    SampleForm() : ToolForm(QStringLiteral("AcceptanceFeeForm"))
+    {
+        addControls({
+            {Ctl::Field, "输入", "", 240, 960, 1800, 270},
+            {Ctl::Field, "结果", "", 4680, 960, 1800, 270},
+            {Ctl::Field, "倒数", "", 4680, 1440, 1800, 270},
+        });
+    }
+    int activations = 0;
+
+protected:
+    void onActivate() override { ++activations; }
+    void compute() override
+    {
+        const double value = ValOf(text("输入"));
+        setText("结果", NumText(value * 2));
+        setText("倒数", NumText(Divide(1, value, "输入")));
+    }
+    QStringList printLines() const override { return {"输入:" + text("输入"), "结果:" + text("结果")}; }
+};
+
+QString pdfText(const QString& path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+} // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void activationRunsOnShowAndAfterPrinting();
+    void stoppedCalculationIsReported();
+    void overflowIsReportedNotWritten();
+    void composePrintText();
+    void printScreenShowsComposedText();
+    void printedPageHasTextButNoButtons();
+};
+
+void FrameTest::activationRunsOnShowAndAfterPrinting()
+{
+    SampleForm form;
+    QCOMPARE(form.activations, 0);
+    form.show();
+    QCOMPARE(form.activations, 1);
+    form.activateWindow(); // coming back to the window is not an activation
+    QApplication::processEvents();
+    QCOMPARE(form.activations, 1);
+    PrintText(&form);
+    QCOMPARE(form.activations, 2);
+    form.hide();
+}
+
+void FrameTest::stoppedCalculationIsReported()
+{
+    MessageCapture messages;
+    SampleForm form;
+    form.show();
+    Type(&form, "输入", "4");
+    Click(&form, "计算按钮");
+    QCOMPARE(Text(&form, "倒数"), QStringLiteral("0.25"));
+    QVERIFY(messages.messages().isEmpty());
+
+    Type(&form, "输入", "0");
+    Click(&form, "计算按钮");
+    QCOMPARE(Text(&form, "结果"), QStringLiteral("0")); // written before the stop
+    QCOMPARE(Text(&form, "倒数"), QStringLiteral("0.25")); // keeps its old text
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY(messages.last().startsWith(QStringLiteral("计算中止：")));
+    QVERIFY(messages.last().contains(QStringLiteral("输入")));
+    form.hide();
+}
+
+void FrameTest::overflowIsReportedNotWritten()
+{
+    MessageCapture messages;
+    SampleForm form;
+    form.show();
+    Type(&form, "输入", "1E308");
+    Click(&form, "计算按钮");
+    QCOMPARE(Text(&form, "结果"), QString()); // never "inf"
+    QCOMPARE(messages.messages().size(), 1);
+    form.hide();
+}
+
+void FrameTest::composePrintText()
+{
+    QCOMPARE(ComposePrintText({"标的额:10000", "受理费:50", "受理费减半:25"}),
+             QStringLiteral("标的额:10000\r\n受理费:50\r\n受理费减半:25"));
+    QCOMPARE(ComposePrintText({"标的额:"}), QStringLiteral("标的额:"));
+}
+
+void FrameTest::printScreenShowsComposedText()
+{
+    SampleForm form;
+    form.show();
+    Type(&form, "输入", "21");
+    Click(&form, "计算按钮");
+    QString caption;
+    bool modal = false;
+    OnNextModal([&](QWidget* preview) {
+        caption = preview->windowTitle();
+        modal = preview->isModal() && preview->objectName() == "PrintPreviewForm";
+        preview->close(); // the close box does what "返回" does
+    });
+    Click(&form, "打印按钮");
+    QVERIFY(modal);
+    QCOMPARE(caption, QStringLiteral("打印"));
+    QCOMPARE(PrintText(&form), QStringLiteral("输入:21\r\n结果:42"));
+    form.hide();
+}
+
+void FrameTest::printedPageHasTextButNoButtons()
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("page.pdf");
+    PrintPreviewForm::SetOutputFile(pdf);
+    PrintPreviewForm preview;
+    preview.setContent("标的额:123456\r\n受理费:2769.12");
+    preview.show();
+    Click(&preview, "打印按钮");
+    PrintPreviewForm::SetOutputFile(QString());
+    QVERIFY(Child<QPushButton>(&preview, "打印按钮")->isVisible());
+    QVERIFY(Child<QPushButton>(&preview, "返回按钮")->isVisible());
+
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains("123456") && text.contains("2769.12"), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("受理费")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("返回")) && !text.contains(QStringLiteral("打印")), qPrintable(text));
+}
+
+QTEST_MAIN(FrameTest)
+#include "tst_frame.moc"
