@@ -23,6 +23,7 @@ private slots:
     void eachButtonOpensItsScreen();
     void closeBoxBringsHomeBack();
     void clearReloadsScreenAndUnloadsHome();
+    void clearUnloadsHomeWhateverOwnsIt();
     void legalBasisOpensThePage_data();
     void legalBasisOpensThePage();
     void handCursorRules();
@@ -181,6 +182,27 @@ void NavigationTest::clearReloadsScreenAndUnloadsHome()
     QVERIFY(newHome);
     QCOMPARE(newHome->scrollBar()->value(), 0);
     QCOMPARE(newHome->panel()->y(), Twips(120));
+}
+
+void NavigationTest::clearUnloadsHomeWhateverOwnsIt()
+{
+    {
+        HomeForm local; // declared here: let go, never deleted behind our back
+        local.show();
+        Click(&local, "计算执行费按钮");
+        Click(FindScreen("EnforcementFeeForm"), "清空按钮");
+        Settle();
+        QVERIFY(!local.isVisible());
+        QVERIFY(!Navigator::LoadedHome());
+        Click(FindScreen("EnforcementFeeForm"), "返回按钮");
+        Settle();
+    }
+    QPointer<HomeForm> made = new HomeForm; // made with new, without asking for deletion on close
+    made->show();
+    Click(made, "计算执行费按钮");
+    Click(FindScreen("EnforcementFeeForm"), "清空按钮");
+    Settle();
+    QVERIFY(!made);
 }
 
 void NavigationTest::legalBasisOpensThePage_data()
