@@ -56,6 +56,7 @@ private slots:
     void activationRunsOnShowAndAfterPrinting();
     void stoppedCalculationIsReported();
     void overflowIsReportedNotWritten();
+    void messageBoxIsCaptionedWithTheProductName();
     void composePrintText();
     void printScreenShowsComposedText();
     void printedPageHasTextButNoButtons();
@@ -105,6 +106,21 @@ void FrameTest::overflowIsReportedNotWritten()
     QCOMPARE(Text(&form, "结果"), QString()); // never "inf"
     QCOMPARE(messages.messages().size(), 1);
     form.hide();
+}
+
+void FrameTest::messageBoxIsCaptionedWithTheProductName()
+{
+    QString caption, text;
+    OnNextModal([&](QWidget* box) {
+        caption = box->windowTitle();
+        if (auto* message = qobject_cast<QMessageBox*>(box)) {
+            text = message->text();
+            message->accept();
+        }
+    });
+    ShowMessage(QStringLiteral("请选择受害人生日."));
+    QCOMPARE(caption, QStringLiteral("Quillmere"));
+    QCOMPARE(text, QStringLiteral("请选择受害人生日."));
 }
 
 void FrameTest::composePrintText()
