@@ -38,7 +38,9 @@ inline void Click(QWidget* screen, const QString& name)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Replaces a text field's text by typing, as a user would.
+// Replaces a text field's text by typing, as a user would. QTest's own
+// typing takes ASCII only; other characters (Chinese, units such as "元")
+// are sent as key events that carry their text, as an input method does.
 inline void Type(QWidget* screen, const QString& name, const QString& text)
 {
     auto* edit = Child<QLineEdit>(screen, name);
@@ -47,7 +49,12 @@ inline void Type(QWidget* screen, const QString& name, const QString& text)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 inline QString Text(QWidget* screen, const QString& name)
