@@ -1,3 +1,142 @@
 #include "LaborCompForm.h"
 
-LaborCompForm::LaborCompForm(QWidget* parent) : ToolForm(QStringLiteral("LaborCompForm"), parent) {}
+#include "FocusEntered.h"
+#include "LaborRules.h"
+#include "Numbers.h"
+#include "RefillList.h"
+#include "ShowMessage.h"
+
+#include <QLineEdit>
+
+namespace {
+constexpr int kFirstRow = 960;
+constexpr int kRowPitch = 540;
+constexpr int Row(int index) {
+    return kFirstRow + index * kRowPitch;
+}
+
+const QString kYears = QStringLiteral("工作一年以上的工作年数");
+const QString kMonths = QStringLiteral("工作不满一年的工作月数");
+
+// The claims in the order of the total and of the printout.
+const char* const kClaims[] = {
+    "解除劳动关系经济补偿金", "未签订劳动合同的另一倍工资", "周六日加班费", "节假日加班费",
+    "延长劳动时间的加班费",   "年休假的另两倍工资",         "社保损失",     "拖欠工资的经济补偿金加工资",
+};
+} // namespace
+
+LaborCompForm::LaborCompForm(QWidget* parent) : ToolForm(QStringLiteral("LaborCompForm"), parent) {
+    // Inputs: label 240..2640, control 2700..4320.
+    addControls({
+        {Ctl::Label, "", "是否签订劳动合同", 240, Row(0), 2400, 300},
+        {Ctl::List, "是否签订劳动合同", "", 2700, Row(0), 1620, 300},
+        {Ctl::Label, "", "本人月工资", 240, Row(1), 2400, 300},
+        {Ctl::Field, "本人月工资", "0", 2700, Row(1), 1620, 300},
+        {Ctl::Label, "", "工作一年以上的工作年数", 240, Row(2), 2400, 300},
+        {Ctl::Field, "工作一年以上的工作年数", "", 2700, Row(2), 1620, 300},
+        {Ctl::Label, "", "工作不满一年的工作月数", 240, Row(3), 2400, 300},
+        {Ctl::Field, "工作不满一年的工作月数", "", 2700, Row(3), 1620, 300},
+        {Ctl::Label, "", "周六日加班天数", 240, Row(4), 2400, 300},
+        {Ctl::Field, "周六日加班天数", "0", 2700, Row(4), 1620, 300},
+        {Ctl::Label, "", "节假日加班天数", 240, Row(5), 2400, 300},
+        {Ctl::Field, "节假日加班天数", "0", 2700, Row(5), 1620, 300},
+        {Ctl::Label, "", "延长劳动时间的加班小时数", 240, Row(6), 2400, 300},
+        {Ctl::Field, "延长劳动时间的加班小时数", "0", 2700, Row(6), 1620, 300},
+        {Ctl::Label, "", "未休年休假天数", 240, Row(7), 2400, 300},
+        {Ctl::Field, "未休年休假天数", "0", 2700, Row(7), 1620, 300},
+        {Ctl::Label, "", "未缴纳社保的月数", 240, Row(8), 2400, 300},
+        {Ctl::Field, "未缴纳社保的月数", "0", 2700, Row(8), 1620, 300},
+        {Ctl::Label, "", "每月应缴纳的社保金额", 240, Row(9), 2400, 300},
+        {Ctl::Field, "每月应缴纳的社保金额", "0", 2700, Row(9), 1620, 300},
+        {Ctl::Label, "", "拖欠工资金额", 240, Row(10), 2400, 300},
+        {Ctl::Field, "拖欠工资金额", "0", 2700, Row(10), 1620, 300},
+    });
+    // Results: label 4560..6900, field 7020..8580.
+    addControls({
+        {Ctl::Label, "", "解除劳动关系经济补偿金", 4560, Row(0), 2340, 300},
+        {Ctl::Field, "解除劳动关系经济补偿金", "", 7020, Row(0), 1560, 300},
+        {Ctl::Label, "", "未签订劳动合同的另一倍工资", 4560, Row(1), 2340, 300},
+        {Ctl::Field, "未签订劳动合同的另一倍工资", "", 7020, Row(1), 1560, 300},
+        {Ctl::Label, "", "周六日加班费", 4560, Row(2), 2340, 300},
+        {Ctl::Field, "周六日加班费", "", 7020, Row(2), 1560, 300},
+        {Ctl::Label, "", "节假日加班费", 4560, Row(3), 2340, 300},
+        {Ctl::Field, "节假日加班费", "", 7020, Row(3), 1560, 300},
+        {Ctl::Label, "", "延长劳动时间的加班费", 4560, Row(4), 2340, 300},
+        {Ctl::Field, "延长劳动时间的加班费", "", 7020, Row(4), 1560, 300},
+        {Ctl::Label, "", "年休假的另两倍工资", 4560, Row(5), 2340, 300},
+        {Ctl::Field, "年休假的另两倍工资", "", 7020, Row(5), 1560, 300},
+        {Ctl::Label, "", "社保损失", 4560, Row(6), 2340, 300},
+        {Ctl::Field, "社保损失", "", 7020, Row(6), 1560, 300},
+        {Ctl::Label, "", "拖欠工资的经济补偿金加工资", 4560, Row(7), 2340, 300},
+        {Ctl::Field, "拖欠工资的经济补偿金加工资", "", 7020, Row(7), 1560, 300},
+        {Ctl::Label, "", "合计", 4560, Row(8), 2340, 300},
+        {Ctl::Field, "合计", "", 7020, Row(8), 1560, 300},
+    });
+
+    // Service is given either in whole years or, under a year, in months:
+    // entering one field clears the other.
+    OnFocusEntered(field(kYears), [this] { guarded([this] { setText(kMonths, QString()); }); });
+    OnFocusEntered(field(kMonths), [this] { guarded([this] { setText(kYears, QString()); }); });
+    connect(field(kMonths), &QLineEdit::textChanged, this, [this](const QString& monthsText) {
+        guarded([this, monthsText] { checkMonthsOfService(monthsText); });
+    });
+}
+
+void LaborCompForm::checkMonthsOfService(const QString& monthsText) {
+    // The text stays as typed; the message only warns.
+    const QString problem = ShortServiceMonthsProblem(monthsText);
+    if (!problem.isEmpty())
+        ShowMessage(problem);
+}
+
+void LaborCompForm::onActivate() {
+    RefillList(list(QStringLiteral("是否签订劳动合同")), ContractSignedItems());
+}
+
+void LaborCompForm::compute() {
+    const QString contract = text(QStringLiteral("是否签订劳动合同"));
+    const double withoutContract = contract == QStringLiteral("否") ? 1 : 0;
+    const double wage = ValOf(text(QStringLiteral("本人月工资")));
+    // Years of service decide when both fields hold text; the months are
+    // then not read at all.
+    const QString yearsText = text(kYears);
+    const bool underAYear = yearsText.isEmpty();
+    const double months = underAYear ? ValOf(text(kMonths)) : 0;
+
+    const double compensation = underAYear ? ShortServiceCompensation(wage, months) : wage * ValOf(yearsText);
+    setText(QStringLiteral("解除劳动关系经济补偿金"), NumText(compensation));
+
+    const double doubleWage =
+        underAYear ? wage * months * withoutContract : wage * kMissingContractMaxMonths * withoutContract;
+    setText(QStringLiteral("未签订劳动合同的另一倍工资"), NumText(doubleWage));
+
+    setText(QStringLiteral("拖欠工资的经济补偿金加工资"),
+            NumText(kOwedWagesFactor * ValOf(text(QStringLiteral("拖欠工资金额")))));
+    setText(QStringLiteral("周六日加班费"),
+            NumText(wage / kLaborWorkingDaysPerMonth * kWeekendOvertimeFactor *
+                    ValOf(text(QStringLiteral("周六日加班天数")))));
+    setText(QStringLiteral("节假日加班费"),
+            NumText(wage / kLaborWorkingDaysPerMonth * kHolidayOvertimeFactor *
+                    ValOf(text(QStringLiteral("节假日加班天数")))));
+    setText(QStringLiteral("延长劳动时间的加班费"),
+            NumText(wage / kLaborWorkingDaysPerMonth / kWorkingHoursPerDay * kExtendedHoursOvertimeFactor *
+                    ValOf(text(QStringLiteral("延长劳动时间的加班小时数")))));
+    setText(QStringLiteral("年休假的另两倍工资"),
+            NumText(wage / kLaborWorkingDaysPerMonth * kUntakenLeaveFactor *
+                    ValOf(text(QStringLiteral("未休年休假天数")))));
+    setText(QStringLiteral("社保损失"), NumText(ValOf(text(QStringLiteral("未缴纳社保的月数"))) *
+                                                ValOf(text(QStringLiteral("每月应缴纳的社保金额")))));
+
+    double total = 0;
+    for (const char* claim : kClaims)
+        total += ValOf(text(QString::fromUtf8(claim)));
+    setText(QStringLiteral("合计"), NumText(total));
+}
+
+QStringList LaborCompForm::printLines() const {
+    QStringList lines;
+    for (const char* claim : kClaims)
+        lines << QString::fromUtf8(claim) + u':' + text(QString::fromUtf8(claim));
+    lines << QStringLiteral("合计:") + text(QStringLiteral("合计"));
+    return lines;
+}

@@ -1,3 +1,137 @@
 #include "WorkDeathCompForm.h"
 
-WorkDeathCompForm::WorkDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral("WorkDeathCompForm"), parent) {}
+#include "FocusEntered.h"
+#include "Numbers.h"
+#include "RefillList.h"
+#include "WorkDeathTables.h"
+
+#include <QComboBox>
+
+namespace {
+constexpr int kFirstRow = 960;
+constexpr int kRowPitch = 600;
+constexpr int Row(int index) {
+    return kFirstRow + index * kRowPitch;
+}
+
+const QString kSpouseCount = QStringLiteral("有无配偶");
+const QString kSpouseLoneElder = QStringLiteral("配偶是不是孤寡老人");
+const QString kWageYear = QStringLiteral("统筹地区上年度职工月平均工资");
+const QString kIncomeYear = QStringLiteral("全年城镇居民人均可支配收入");
+const QString kLoneEldersAndOrphans = QStringLiteral("孤寡老人和孤儿人数");
+const QString kOtherRelatives = QStringLiteral("生前供养的其他亲属人数");
+} // namespace
+
+WorkDeathCompForm::WorkDeathCompForm(QWidget* parent)
+    : ToolForm(QStringLiteral("WorkDeathCompForm"), parent) {
+    // Inputs: label 240..3000, control 3060..4320. The labels are long, so the
+    // controls are narrow: they hold a wage, a year or a count.
+    addControls({
+        {Ctl::Label, "", "本人月工资", 240, Row(0), 2760, 300},
+        {Ctl::Field, "本人月工资", "0", 3060, Row(0), 1260, 300},
+        {Ctl::Label, "", "统筹地区上年度职工月平均工资", 240, Row(1), 2760, 300},
+        {Ctl::EditList, "统筹地区上年度职工月平均工资", "", 3060, Row(1), 1260, 300},
+        {Ctl::Label, "", "全年城镇居民人均可支配收入", 240, Row(2), 2760, 300},
+        {Ctl::EditList, "全年城镇居民人均可支配收入", "", 3060, Row(2), 1260, 300},
+        {Ctl::Label, "", "有无配偶（与下项二选一）", 240, Row(3), 2760, 300},
+        {Ctl::EditList, "有无配偶", "", 3060, Row(3), 1260, 300},
+        {Ctl::Label, "", "配偶是不是孤寡老人", 240, Row(4), 2760, 300},
+        {Ctl::EditList, "配偶是不是孤寡老人", "", 3060, Row(4), 1260, 300},
+        {Ctl::Label, "", "孤寡老人和孤儿人数（不含配偶）", 240, Row(5), 2760, 300},
+        {Ctl::EditList, "孤寡老人和孤儿人数", "", 3060, Row(5), 1260, 300},
+        {Ctl::Label, "", "生前供养的其他亲属人数", 240, Row(6), 2760, 300},
+        {Ctl::EditList, "生前供养的其他亲属人数", "", 3060, Row(6), 1260, 300},
+    });
+    // Results: label 4500..7140, field 7200..8580.
+    addControls({
+        {Ctl::Label, "", "丧葬费", 4500, Row(0), 2640, 300},
+        {Ctl::Field, "丧葬费", "", 7200, Row(0), 1380, 300},
+        {Ctl::Label, "", "一次性工亡补助金", 4500, Row(1), 2640, 300},
+        {Ctl::Field, "一次性工亡补助金", "", 7200, Row(1), 1380, 300},
+        {Ctl::Label, "", "配偶每月抚恤金", 4500, Row(2), 2640, 300},
+        {Ctl::Field, "配偶每月抚恤金", "", 7200, Row(2), 1380, 300},
+        {Ctl::Label, "", "配偶是孤寡老人的每月抚恤金", 4500, Row(3), 2640, 300},
+        {Ctl::Field, "配偶是孤寡老人的每月抚恤金", "", 7200, Row(3), 1380, 300},
+        {Ctl::Label, "", "孤寡老人或者孤儿每月抚恤金", 4500, Row(4), 2640, 300},
+        {Ctl::Field, "孤寡老人或者孤儿每月抚恤金", "", 7200, Row(4), 1380, 300},
+        {Ctl::Label, "", "生前供养的其他亲属每月抚恤金", 4500, Row(5), 2640, 300},
+        {Ctl::Field, "生前供养的其他亲属每月抚恤金", "", 7200, Row(5), 1380, 300},
+        {Ctl::Label, "", "抚恤金合计", 4500, Row(6), 2640, 300},
+        {Ctl::Field, "抚恤金合计", "", 7200, Row(6), 1380, 300},
+        {Ctl::Label, "", "合计", 4500, Row(7), 2640, 300},
+        {Ctl::Field, "合计", "", 7200, Row(7), 1380, 300},
+    });
+
+    // A spouse draws either the ordinary or the lone-elder pension: entering
+    // one of the two lists sets the other to "none".
+    OnFocusEntered(list(kSpouseLoneElder), [this] { guarded([this] { setSpouseCountToNone(); }); });
+    OnFocusEntered(list(kSpouseCount), [this] { guarded([this] { setLoneElderToNone(); }); });
+}
+
+void WorkDeathCompForm::setSpouseCountToNone() {
+    QComboBox* box = list(kSpouseCount);
+    box->setCurrentIndex(box->findText(QStringLiteral("0"), Qt::MatchExactly));
+    box->setEditText(QStringLiteral("0"));
+}
+
+void WorkDeathCompForm::setLoneElderToNone() {
+    // "0" is not one of the list's answers; it reads as "no".
+    list(kSpouseLoneElder)->setEditText(QStringLiteral("0"));
+}
+
+void WorkDeathCompForm::onActivate() {
+    RefillList(list(kWageYear), WorkDeathYearItems());
+    RefillList(list(kIncomeYear), WorkDeathYearItems());
+    RefillList(list(kSpouseCount), SpouseCountItems());
+    RefillList(list(kSpouseLoneElder), SpouseLoneElderItems());
+    RefillList(list(kLoneEldersAndOrphans), DependantCountItems());
+    RefillList(list(kOtherRelatives), DependantCountItems());
+}
+
+void WorkDeathCompForm::compute() {
+    const double wage = ValOf(text(QStringLiteral("本人月工资")));
+    const double loneElderFactor = text(kSpouseLoneElder) == QString::fromUtf16(kLoneElderYes) ? 1 : 0;
+    const double regionalWage = WorkDeathYearFor(text(kWageYear)).averageMonthlyWage;
+    const double income = WorkDeathYearFor(text(kIncomeYear)).disposableIncome;
+
+    setText(QStringLiteral("丧葬费"), SingleText(regionalWage * kFuneralGrantMonths));
+    setText(QStringLiteral("一次性工亡补助金"), SingleText(income * kDeathGrantIncomeFactor));
+
+    // Counts are read as typed: a 2 in the spouse list doubles the pension.
+    setText(QStringLiteral("配偶每月抚恤金"),
+            NumText(wage * kSpousePensionRatio * ValOf(text(kSpouseCount))));
+    setText(QStringLiteral("配偶是孤寡老人的每月抚恤金"),
+            NumText((wage * kSpousePensionRatio + wage * kSpousePensionRatio * kLoneElderIncrease) *
+                    loneElderFactor));
+    setText(QStringLiteral("孤寡老人或者孤儿每月抚恤金"),
+            NumText((wage * kOtherDependantPensionRatio +
+                     wage * kOtherDependantPensionRatio * kLoneElderIncrease) *
+                    ValOf(text(kLoneEldersAndOrphans))));
+    setText(QStringLiteral("生前供养的其他亲属每月抚恤金"),
+            NumText(wage * kOtherDependantPensionRatio * ValOf(text(kOtherRelatives))));
+
+    const double pensions = ValOf(text(QStringLiteral("配偶每月抚恤金"))) +
+                            ValOf(text(QStringLiteral("配偶是孤寡老人的每月抚恤金"))) +
+                            ValOf(text(QStringLiteral("孤寡老人或者孤儿每月抚恤金"))) +
+                            ValOf(text(QStringLiteral("生前供养的其他亲属每月抚恤金")));
+    setText(QStringLiteral("抚恤金合计"), NumText(pensions));
+    // Together the pensions may not exceed the wage the employee earned; the
+    // single pensions are shown as they are.
+    if (ValOf(text(QStringLiteral("抚恤金合计"))) > wage)
+        setText(QStringLiteral("抚恤金合计"), NumText(wage));
+
+    const double total = ValOf(text(QStringLiteral("丧葬费"))) +
+                         ValOf(text(QStringLiteral("一次性工亡补助金"))) +
+                         ValOf(text(QStringLiteral("抚恤金合计")));
+    setText(QStringLiteral("合计"), NumText(total));
+}
+
+QStringList WorkDeathCompForm::printLines() const {
+    return {
+        QStringLiteral("丧葬费:") + text(QStringLiteral("丧葬费")) +
+            QStringLiteral("元，为统筹地区上年度职工月平均工资金额 * 6 "),
+        QStringLiteral("一次性工亡补助金:") + text(QStringLiteral("一次性工亡补助金")),
+        QStringLiteral("抚恤金合计:") + text(QStringLiteral("抚恤金合计")),
+        QStringLiteral("合计:") + text(QStringLiteral("合计")),
+    };
+}

@@ -1,8 +1,19 @@
 #pragma once
 #include "ToolForm.h"
 
+// 计算工亡赔偿金额: funeral grant, one-off death grant and the dependants'
+// monthly pensions (capped at the employee's wage), with their total.
 class WorkDeathCompForm : public ToolForm {
     Q_OBJECT
-public:
+  public:
     explicit WorkDeathCompForm(QWidget* parent = nullptr);
+
+  protected:
+    void onActivate() override;
+    void compute() override;
+    QStringList printLines() const override;
+
+  private:
+    void setSpouseCountToNone();
+    void setLoneElderToNone();
 };

@@ -1,3 +1,123 @@
 #include "WorkInjuryCompForm.h"
 
-WorkInjuryCompForm::WorkInjuryCompForm(QWidget* parent) : ToolForm(QStringLiteral("WorkInjuryCompForm"), parent) {}
+#include "Numbers.h"
+#include "RefillList.h"
+#include "WorkInjuryTables.h"
+
+namespace {
+// Row tops of both columns, 1/1440 inch.
+constexpr int kFirstRow = 960;
+constexpr int kRowPitch = 360;
+constexpr int Row(int index) {
+    return kFirstRow + index * kRowPitch;
+}
+
+// The costs the user enters, each counted as typed, and its result field.
+const char* const kEnteredCosts[][2] = {
+    {"医疗费", "计算医疗费"},
+    {"辅助器具费", "计算辅助器具费"},
+    {"交通费", "计算交通费"},
+    {"营养费", "计算营养费"},
+};
+
+// The results that make up the total, in print order; the allowance counts
+// for one month.
+const char* const kSummands[] = {"伤残补助金", "每月伤残津贴", "停薪工资",   "住院伙食补助",
+                                 "住宿费",     "护理费",       "计算医疗费", "计算辅助器具费",
+                                 "计算交通费", "计算营养费"};
+} // namespace
+
+WorkInjuryCompForm::WorkInjuryCompForm(QWidget* parent)
+    : ToolForm(QStringLiteral("WorkInjuryCompForm"), parent) {
+    // Inputs: label 240..1920, control 1980..4080.
+    addControls({
+        {Ctl::Label, "", "工伤等级", 240, Row(0), 1680, 300},
+        {Ctl::List, "工伤等级", "", 1980, Row(0), 2100, 300},
+        {Ctl::Label, "", "护理级别", 240, Row(1), 1680, 300},
+        {Ctl::List, "护理级别", "", 1980, Row(1), 2100, 300},
+        {Ctl::Label, "", "本人月均工资", 240, Row(2), 1680, 300},
+        {Ctl::Field, "本人月均工资", "", 1980, Row(2), 2100, 300},
+        {Ctl::Label, "", "统筹月工资", 240, Row(3), 1680, 300},
+        {Ctl::Field, "统筹月工资", "", 1980, Row(3), 2100, 300},
+        {Ctl::Label, "", "停薪月数", 240, Row(4), 1680, 300},
+        {Ctl::Field, "停薪月数", "", 1980, Row(4), 2100, 300},
+        {Ctl::Label, "", "住院天数", 240, Row(5), 1680, 300},
+        {Ctl::Field, "住院天数", "", 1980, Row(5), 2100, 300},
+        {Ctl::Label, "", "住宿天数", 240, Row(6), 1680, 300},
+        {Ctl::Field, "住宿天数", "", 1980, Row(6), 2100, 300},
+        {Ctl::Label, "", "护理天数", 240, Row(7), 1680, 300},
+        {Ctl::Field, "护理天数", "", 1980, Row(7), 2100, 300},
+        {Ctl::Label, "", "医疗费", 240, Row(8), 1680, 300},
+        {Ctl::Field, "医疗费", "", 1980, Row(8), 2100, 300},
+        {Ctl::Label, "", "辅助器具费", 240, Row(9), 1680, 300},
+        {Ctl::Field, "辅助器具费", "", 1980, Row(9), 2100, 300},
+        {Ctl::Label, "", "交通费", 240, Row(10), 1680, 300},
+        {Ctl::Field, "交通费", "", 1980, Row(10), 2100, 300},
+        {Ctl::Label, "", "营养费", 240, Row(11), 1680, 300},
+        {Ctl::Field, "营养费", "", 1980, Row(11), 2100, 300},
+    });
+    // Results: label 4680..6360, field 6420..8520; one row of space before the total.
+    addControls({
+        {Ctl::Label, "", "伤残补助金", 4680, Row(0), 1680, 300},
+        {Ctl::Field, "伤残补助金", "", 6420, Row(0), 2100, 300},
+        {Ctl::Label, "", "每月伤残津贴", 4680, Row(1), 1680, 300},
+        {Ctl::Field, "每月伤残津贴", "", 6420, Row(1), 2100, 300},
+        {Ctl::Label, "", "停薪工资", 4680, Row(2), 1680, 300},
+        {Ctl::Field, "停薪工资", "", 6420, Row(2), 2100, 300},
+        {Ctl::Label, "", "住院伙食补助", 4680, Row(3), 1680, 300},
+        {Ctl::Field, "住院伙食补助", "", 6420, Row(3), 2100, 300},
+        {Ctl::Label, "", "住宿费", 4680, Row(4), 1680, 300},
+        {Ctl::Field, "住宿费", "", 6420, Row(4), 2100, 300},
+        {Ctl::Label, "", "护理费", 4680, Row(5), 1680, 300},
+        {Ctl::Field, "护理费", "", 6420, Row(5), 2100, 300},
+        {Ctl::Label, "", "计算医疗费", 4680, Row(6), 1680, 300},
+        {Ctl::Field, "计算医疗费", "", 6420, Row(6), 2100, 300},
+        {Ctl::Label, "", "计算辅助器具费", 4680, Row(7), 1680, 300},
+        {Ctl::Field, "计算辅助器具费", "", 6420, Row(7), 2100, 300},
+        {Ctl::Label, "", "计算交通费", 4680, Row(8), 1680, 300},
+        {Ctl::Field, "计算交通费", "", 6420, Row(8), 2100, 300},
+        {Ctl::Label, "", "计算营养费", 4680, Row(9), 1680, 300},
+        {Ctl::Field, "计算营养费", "", 6420, Row(9), 2100, 300},
+        {Ctl::Label, "", "合计", 4680, Row(11), 1680, 300},
+        {Ctl::Field, "合计", "", 6420, Row(11), 2100, 300},
+    });
+}
+
+void WorkInjuryCompForm::onActivate() {
+    RefillList(list(QStringLiteral("工伤等级")), WorkInjuryGradeItems());
+    RefillList(list(QStringLiteral("护理级别")), NursingLevelItems());
+}
+
+void WorkInjuryCompForm::compute() {
+    const WorkInjuryGrade grade = WorkInjuryGradeFor(text(QStringLiteral("工伤等级")));
+    const float nursingRatio = NursingRatioFor(text(QStringLiteral("护理级别")));
+
+    const double ownWage = ValOf(text(QStringLiteral("本人月均工资")));
+    const double base = WorkInjuryWageBase(ownWage, ValOf(text(QStringLiteral("统筹月工资"))));
+
+    setText(QStringLiteral("伤残补助金"), SingleText(base * grade.months));
+    setText(QStringLiteral("每月伤残津贴"), SingleText(base * grade.allowanceRatio));
+    // Suspended pay is the wage the employee actually earned, not the base.
+    setText(QStringLiteral("停薪工资"), NumText(ownWage * ValOf(text(QStringLiteral("停薪月数")))));
+    setText(QStringLiteral("住院伙食补助"),
+            NumText(ValOf(text(QStringLiteral("住院天数"))) * kHospitalMealPerDay));
+    setText(QStringLiteral("住宿费"), NumText(ValOf(text(QStringLiteral("住宿天数"))) * kLodgingPerDay));
+    const double nursingDays = ValOf(text(QStringLiteral("护理天数")));
+    setText(QStringLiteral("护理费"),
+            NumText((static_cast<double>(nursingRatio) * nursingDays) * (base / kWorkingDaysPerMonth)));
+    for (const auto& cost : kEnteredCosts)
+        setText(QString::fromUtf8(cost[1]), NumText(ValOf(text(QString::fromUtf8(cost[0])))));
+
+    double total = 0;
+    for (const char* summand : kSummands)
+        total += ValOf(text(QString::fromUtf8(summand)));
+    setText(QStringLiteral("合计"), NumText(total));
+}
+
+QStringList WorkInjuryCompForm::printLines() const {
+    QStringList lines;
+    for (const char* name : kSummands)
+        lines << QString::fromUtf8(name) + u':' + text(QString::fromUtf8(name));
+    lines << QStringLiteral("合计:") + text(QStringLiteral("合计"));
+    return lines;
+}

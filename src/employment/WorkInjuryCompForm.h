@@ -1,8 +1,16 @@
 #pragma once
 #include "ToolForm.h"
 
+// 计算工伤赔偿金额: disability subsidy and allowance by grade, pay during
+// suspended work, hospital meals, lodging, nursing and the costs the user
+// enters, with their total.
 class WorkInjuryCompForm : public ToolForm {
     Q_OBJECT
-public:
+  public:
     explicit WorkInjuryCompForm(QWidget* parent = nullptr);
+
+  protected:
+    void onActivate() override;
+    void compute() override;
+    QStringList printLines() const override;
 };
