@@ -203,6 +203,21 @@ void ToolForm::guarded(const std::function<void()>& handler)
     }
 }
 
+// Tab goes through the screen's own fields first, in the order they were
+// built, and reaches the standard buttons last. A widget given a parent anew
+// joins the end of the focus chain, which moves the buttons (built before
+// the screen's own controls) behind them.
+void ToolForm::orderTabs()
+{
+    for (QPushButton* button : m_buttonRow) {
+        const QRect place = button->geometry();
+        button->setParent(nullptr);
+        button->setParent(m_panel);
+        button->setGeometry(place);
+        button->show();
+    }
+}
+
 void ToolForm::fitWindow()
 {
     const int panelRight = kPanelLeft + m_panelWidth;
@@ -220,6 +235,7 @@ void ToolForm::showEvent(QShowEvent* event)
         return;
     m_shownOnce = true;
     fitWindow();
+    orderTabs();
     activate();
 }
 

@@ -76,6 +76,7 @@ protected:
 private:
     void buildFrame();
     void fitWindow();
+    void orderTabs();
     QPushButton* addFrameButton(const char* name, const char* caption);
 
     const ScreenEntry* m_entry;

@@ -54,6 +54,7 @@ class FrameTest : public QObject {
     Q_OBJECT
 private slots:
     void activationRunsOnShowAndAfterPrinting();
+    void tabVisitsFieldsBeforeButtons();
     void stoppedCalculationIsReported();
     void overflowIsReportedNotWritten();
     void messageBoxIsCaptionedWithTheProductName();
@@ -73,6 +74,15 @@ void FrameTest::activationRunsOnShowAndAfterPrinting()
     QCOMPARE(form.activations, 1);
     PrintText(&form);
     QCOMPARE(form.activations, 2);
+    form.hide();
+}
+
+void FrameTest::tabVisitsFieldsBeforeButtons()
+{
+    SampleForm form;
+    form.show();
+    QCOMPARE(form.field("输入")->nextInFocusChain(), form.field("结果"));
+    QCOMPARE(form.field("倒数")->nextInFocusChain(), form.control("计算按钮"));
     form.hide();
 }
 
