@@ -1,3 +1,5 @@
 #include "RuralDeathCompForm.h"
 
-RuralDeathCompForm::RuralDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral("RuralDeathCompForm"), parent) {}
+RuralDeathCompForm::RuralDeathCompForm(QWidget* parent)
+    : DeathCompForm(QStringLiteral("RuralDeathCompForm"), ResidenceKind::Rural, "计算北京农村死亡赔偿金额",
+                    parent) {}

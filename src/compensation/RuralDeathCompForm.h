@@ -1,8 +1,8 @@
 #pragma once
-#include "ToolForm.h"
+#include "DeathCompForm.h"
 
-class RuralDeathCompForm : public ToolForm {
+class RuralDeathCompForm : public DeathCompForm {
     Q_OBJECT
-public:
+  public:
     explicit RuralDeathCompForm(QWidget* parent = nullptr);
 };

@@ -1,8 +1,8 @@
 #pragma once
-#include "ToolForm.h"
+#include "DisabilityCompForm.h"
 
-class RuralDisabilityCompForm : public ToolForm {
+class RuralDisabilityCompForm : public DisabilityCompForm {
     Q_OBJECT
-public:
+  public:
     explicit RuralDisabilityCompForm(QWidget* parent = nullptr);
 };

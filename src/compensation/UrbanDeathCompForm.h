@@ -1,8 +1,8 @@
 #pragma once
-#include "ToolForm.h"
+#include "DeathCompForm.h"
 
-class UrbanDeathCompForm : public ToolForm {
+class UrbanDeathCompForm : public DeathCompForm {
     Q_OBJECT
-public:
+  public:
     explicit UrbanDeathCompForm(QWidget* parent = nullptr);
 };

@@ -1,8 +1,8 @@
 #pragma once
-#include "ToolForm.h"
+#include "DisabilityCompForm.h"
 
-class UrbanDisabilityCompForm : public ToolForm {
+class UrbanDisabilityCompForm : public DisabilityCompForm {
     Q_OBJECT
-public:
+  public:
     explicit UrbanDisabilityCompForm(QWidget* parent = nullptr);
 };

@@ -1,0 +1,225 @@
+#include "CompensationForm.h"
+
+#include "Clock.h"
+#include "CompRules.h"
+#include "Numbers.h"
+#include "ShowMessage.h"
+
+#include <QByteArray>
+#include <QComboBox>
+
+#include <algorithm>
+
+namespace {
+constexpr int kFirstRowTop = 960;
+constexpr int kRowPitch = 340;
+constexpr int kRowHeight = 300;
+constexpr int kLeftLabel = 240, kLeftLabelWidth = 2000;
+constexpr int kLeftField = 2280, kLeftFieldWidth = 2040;
+constexpr int kRightLabel = 4680, kRightLabelWidth = 1680;
+constexpr int kRightField = 6360, kRightFieldWidth = 2160;
+
+// The earliest accident year the standards table holds.
+constexpr int kFirstTableYear = 2011;
+constexpr int kFirstBirthYear = 1920;
+
+QStringList numberItems(int from, int to) {
+    QStringList items;
+    const int step = from <= to ? 1 : -1;
+    for (int n = from; n != to + step; n += step)
+        items << QString::number(n);
+    return items;
+}
+
+// The current year down to 2011, so that both years of the table can be
+// picked whatever today's year; never fewer than the current year and the
+// one before it.
+QStringList accidentYearItems() {
+    const int year = Clock::currentYear();
+    return numberItems(year, std::min(kFirstTableYear, year - 1));
+}
+} // namespace
+
+CompensationForm::CompensationForm(const QString& className, ResidenceKind residence, const char* title,
+                                   QWidget* parent)
+    : ToolForm(className, parent), m_residence(residence) {
+    setText(QStringLiteral("标题"), QString::fromUtf8(title));
+}
+
+int CompensationForm::nextLeftTop() {
+    return kFirstRowTop + kRowPitch * m_leftRow++;
+}
+int CompensationForm::nextRightTop() {
+    return kFirstRowTop + kRowPitch * m_rightRow++ + m_rightExtra;
+}
+
+void CompensationForm::addDateRows(bool unitLabels) {
+    for (const char* prefix : {"受害人生日", "事故发生日"}) {
+        const int top = nextLeftTop();
+        const QByteArray name(prefix);
+        const QByteArray year = name + "年", month = name + "月", day = name + "日";
+        BuildControl(panel(), {Ctl::Label, "", prefix, kLeftLabel, top, 1080, kRowHeight});
+        BuildControl(panel(), {Ctl::List, year.constData(), "", 1320, top, 960, kRowHeight});
+        BuildControl(panel(), {Ctl::List, month.constData(), "", 2540, top, 660, kRowHeight});
+        BuildControl(panel(), {Ctl::List, day.constData(), "", 3460, top, 660, kRowHeight});
+        if (unitLabels) {
+            BuildControl(panel(), {Ctl::Label, "", "年", 2300, top, 220, kRowHeight});
+            BuildControl(panel(), {Ctl::Label, "", "月", 3220, top, 220, kRowHeight});
+            BuildControl(panel(), {Ctl::Label, "", "日", 4140, top, 220, kRowHeight});
+        }
+    }
+}
+
+void CompensationForm::addInputList(const char* name, const char* label) {
+    const int top = nextLeftTop();
+    BuildControl(panel(), {Ctl::Label, "", label, kLeftLabel, top, kLeftLabelWidth, kRowHeight});
+    BuildControl(panel(), {Ctl::List, name, "", kLeftField, top, kLeftFieldWidth, kRowHeight});
+}
+
+void CompensationForm::addInputField(const char* name, const char* label) {
+    const int top = nextLeftTop();
+    BuildControl(panel(),
+                 {Ctl::Label, "", label ? label : name, kLeftLabel, top, kLeftLabelWidth, kRowHeight});
+    BuildControl(panel(), {Ctl::Field, name, "", kLeftField, top, kLeftFieldWidth, kRowHeight});
+}
+
+void CompensationForm::addResultField(const char* name, int extraGap) {
+    m_rightExtra += extraGap;
+    const int top = nextRightTop();
+    BuildControl(panel(), {Ctl::Label, "", name, kRightLabel, top, kRightLabelWidth, kRowHeight});
+    BuildControl(panel(), {Ctl::Field, name, "", kRightField, top, kRightFieldWidth, kRowHeight});
+}
+
+void CompensationForm::addSharedInputs() {
+    for (const char* name : {"最近三年日平均收入", "护理人员1的工资", "护理人员2的工资", "人员1的护理天数",
+                             "人员2的护理天数", "住院天数", "误工天数", "住宿天数"})
+        addInputField(name);
+    addInputList("夫妻或单亲", "夫妻或单亲");
+    for (int i = 1; i <= kChildren; ++i)
+        addInputField(childAgeField(i).toUtf8().constData());
+    addInputField("兄弟姐妹人数", "兄弟姐妹人数不含自己");
+    for (int i = 1; i <= kElders; ++i)
+        addInputField(elderAgeField(i).toUtf8().constData());
+    for (const char* name : {"交通费", "医疗费", "营养费"})
+        addInputField(name);
+}
+
+void CompensationForm::addSharedResults() {
+    for (const char* name : {"人员1的护理费", "人员2的护理费", "住院伙食补助", "误工费", "住宿费"})
+        addResultField(name);
+    for (int i = 1; i <= kChildren; ++i)
+        addResultField(childSupportField(i).toUtf8().constData());
+    for (int i = 1; i <= kElders; ++i)
+        addResultField(elderSupportField(i).toUtf8().constData());
+    for (const char* name : {"扶养费合计", "计算交通费", "计算医疗费", "计算营养费"})
+        addResultField(name);
+}
+
+void CompensationForm::fillList(QComboBox* list, const QStringList& items, const QString& preset) {
+    if (!list)
+        return;
+    list->clear();
+    list->addItems(items);
+    // A preset that is not among the items (a clock set before 1988, say)
+    // leaves the first item selected.
+    const int index = list->findText(preset, Qt::MatchExactly);
+    if (index >= 0)
+        list->setCurrentIndex(index);
+}
+
+void CompensationForm::fillMonthLists() {
+    for (const char* name : {"受害人生日月", "事故发生日月"})
+        fillList(list(QString::fromUtf8(name)), numberItems(1, 12), QString());
+}
+
+void CompensationForm::presetDateAndFamilyLists(bool refillMonths) {
+    fillList(list(QStringLiteral("夫妻或单亲")), {QStringLiteral("单亲"), QStringLiteral("夫妻")},
+             QStringLiteral("夫妻"));
+    fillList(list(QStringLiteral("受害人生日年")), numberItems(Clock::currentYear(), kFirstBirthYear),
+             QStringLiteral("1988"));
+    fillList(list(QStringLiteral("受害人生日日")), numberItems(1, 31), QStringLiteral("8"));
+    fillList(list(QStringLiteral("事故发生日年")), accidentYearItems(), QStringLiteral("2011"));
+    fillList(list(QStringLiteral("事故发生日日")), numberItems(1, 31), QStringLiteral("11"));
+    if (refillMonths) {
+        fillList(list(QStringLiteral("受害人生日月")), numberItems(1, 12), QStringLiteral("8"));
+        fillList(list(QStringLiteral("事故发生日月")), numberItems(1, 12), QStringLiteral("11"));
+    } else {
+        setText(QStringLiteral("受害人生日月"), QStringLiteral("8"));
+        setText(QStringLiteral("事故发生日月"), QStringLiteral("11"));
+    }
+}
+
+bool CompensationForm::datesChosen(const QString& emptyAccidentMessage) const {
+    const auto anyEmpty = [this](const char* prefix) {
+        const QString name = QString::fromUtf8(prefix);
+        for (const QString& part : {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")})
+            if (text(name + part).isEmpty())
+                return true;
+        return false;
+    };
+    if (anyEmpty("受害人生日")) {
+        ShowMessage(QStringLiteral("请选择受害人生日."));
+        return false;
+    }
+    if (anyEmpty("事故发生日")) {
+        ShowMessage(emptyAccidentMessage);
+        return false;
+    }
+    return true;
+}
+
+CompStandards CompensationForm::standardsOfAccidentYear() const {
+    if (const auto standards = LookUpStandards(text(QStringLiteral("事故发生日年"))))
+        return *standards;
+    ShowMessage(QStringLiteral("请升级"));
+    return ZeroStandards;
+}
+
+int CompensationForm::victimAge() const {
+    const auto date = [this](const QString& prefix) {
+        return DateTexts{text(prefix + QStringLiteral("年")), text(prefix + QStringLiteral("月")),
+                         text(prefix + QStringLiteral("日"))};
+    };
+    return AgeAtAccident(date(QStringLiteral("受害人生日")), date(QStringLiteral("事故发生日")));
+}
+
+void CompensationForm::writeNumber(const QString& name, double value) {
+    setText(name, NumText(value));
+}
+
+void CompensationForm::writeDailyItems(const CompStandards& standards) {
+    const auto value = [this](const char* name) { return ValOf(text(QString::fromUtf8(name))); };
+    writeNumber(QStringLiteral("人员1的护理费"), value("护理人员1的工资") * value("人员1的护理天数"));
+    writeNumber(QStringLiteral("人员2的护理费"), value("护理人员2的工资") * value("人员2的护理天数"));
+    writeNumber(QStringLiteral("住院伙食补助"), standards.hospitalMealPerDay * value("住院天数"));
+    writeNumber(QStringLiteral("误工费"), value("最近三年日平均收入") * value("误工天数"));
+    writeNumber(QStringLiteral("住宿费"), standards.lodgingPerDay * value("住宿天数"));
+}
+
+void CompensationForm::writeTypedCosts(const QStringList& costFields) {
+    for (const QString& name : costFields)
+        writeNumber(QStringLiteral("计算") + name, ValOf(text(name)));
+}
+
+double CompensationForm::sumOfFields(const QStringList& names) const {
+    double sum = 0;
+    for (const QString& name : names)
+        sum += ValOf(text(name));
+    return sum;
+}
+
+QString CompensationForm::printLine(const QString& label, const QString& field) const {
+    return label + QStringLiteral(":") + text(field);
+}
+
+QStringList CompensationForm::middlePrintLines() const {
+    return {printLine(QStringLiteral("误工费"), QStringLiteral("误工费")),
+            printLine(QStringLiteral("人员1的护理费"), QStringLiteral("人员1的护理费")),
+            printLine(QStringLiteral("人员2的护理费"), QStringLiteral("人员2的护理费")),
+            printLine(QStringLiteral("扶养费合计"), QStringLiteral("扶养费合计")),
+            printLine(QStringLiteral("住院伙食补助"), QStringLiteral("住院伙食补助")),
+            printLine(QStringLiteral("住宿费"), QStringLiteral("住宿费")),
+            printLine(QStringLiteral("交通费"), QStringLiteral("计算交通费")),
+            printLine(QStringLiteral("医疗费"), QStringLiteral("计算医疗费")),
+            printLine(QStringLiteral("营养费"), QStringLiteral("计算营养费"))};
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include "CompStandards.h"
+#include "ToolForm.h"
+
+#include <QStringList>
+
+class QComboBox;
+
+// What the four personal-injury screens have in common: the two date rows,
+// the family-status list, the daily items (care, hospital meals, lost
+// earnings, accommodation), the children's and elders' rows and the typed
+// costs; the year lists that activation fills; and the steps of the
+// calculation that are the same on every screen. The disability and death
+// screens add their own fields and their own order of terms.
+class CompensationForm : public ToolForm {
+    Q_OBJECT
+  public:
+    static constexpr int kChildren = 6;
+    static constexpr int kElders = 4;
+
+    static QString childAgeField(int i) { return QStringLiteral("孩子%1年龄").arg(i); }
+    static QString elderAgeField(int i) { return QStringLiteral("老人%1年龄").arg(i); }
+    static QString childSupportField(int i) { return QStringLiteral("扶养费孩子%1").arg(i); }
+    static QString elderSupportField(int i) { return QStringLiteral("扶养费老人%1").arg(i); }
+
+  protected:
+    CompensationForm(const QString& className, ResidenceKind residence, const char* title, QWidget* parent);
+
+    ResidenceKind residence() const { return m_residence; }
+
+    // Layout: input rows go down the left column, results down the right one.
+    void addDateRows(bool unitLabels);
+    void addInputList(const char* name, const char* label);
+    void addInputField(const char* name, const char* label = nullptr);
+    void addResultField(const char* name, int extraGap = 0);
+    // The input rows from the daily income to the nutrition cost.
+    void addSharedInputs();
+    // The result rows from the first carer to the nutrition cost.
+    void addSharedResults();
+    // The month lists as part of the screen itself (death screens).
+    void fillMonthLists();
+
+    // Activation: refills the year, day and family-status lists (and the
+    // month lists when asked) and selects the presets: born 1988-8-8,
+    // accident 2011-11-11, "夫妻".
+    void presetDateAndFamilyLists(bool refillMonths);
+    static void fillList(QComboBox* list, const QStringList& items, const QString& preset);
+
+    // False, after telling the user, when a part of either date is empty.
+    bool datesChosen(const QString& emptyAccidentMessage) const;
+    // The standards of the accident year; "请升级" and all zero when the
+    // table has no row for it.
+    CompStandards standardsOfAccidentYear() const;
+    int victimAge() const;
+    // Care for both carers, hospital meals, lost earnings and accommodation.
+    void writeDailyItems(const CompStandards& standards);
+    // "计算交通费" … from "交通费" …, as numbers.
+    void writeTypedCosts(const QStringList& costFields);
+    void writeNumber(const QString& name, double value);
+    // Sum of the fields' texts as shown, added in the order given.
+    double sumOfFields(const QStringList& names) const;
+    QString printLine(const QString& label, const QString& field) const;
+    // Print lines 2 to 10, the same on every screen: lost earnings, care,
+    // support, hospital meals, accommodation and the three typed costs.
+    QStringList middlePrintLines() const;
+
+  private:
+    int nextLeftTop();
+    int nextRightTop();
+
+    ResidenceKind m_residence;
+    int m_leftRow = 0;
+    int m_rightRow = 0;
+    int m_rightExtra = 0;
+};

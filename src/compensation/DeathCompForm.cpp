@@ -1,0 +1,80 @@
+#include "DeathCompForm.h"
+
+#include "CompRules.h"
+#include "Numbers.h"
+
+namespace {
+// The funeral allowance is six months of the average wage.
+constexpr int kFuneralMonths = 6;
+} // namespace
+
+DeathCompForm::DeathCompForm(const QString& className, ResidenceKind residence, const char* title,
+                             QWidget* parent)
+    : CompensationForm(className, residence, title, parent) {
+    addDateRows(true);
+    addSharedInputs();
+
+    addResultField("死亡赔偿金");
+    addSharedResults();
+    addResultField("丧葬费");
+    addResultField("合计");
+    // The months belong to the screen; activation only selects the presets.
+    fillMonthLists();
+}
+
+void DeathCompForm::onActivate() {
+    presetDateAndFamilyLists(false);
+}
+
+void DeathCompForm::compute() {
+    if (!datesChosen(QStringLiteral("请输入事故发生日.")))
+        return;
+    const CompStandards standards = standardsOfAccidentYear();
+    const int age = victimAge();
+
+    if (age > 0)
+        writeNumber(QStringLiteral("死亡赔偿金"), CompensationYears(age) * IncomeOf(standards, residence()));
+    else
+        setText(QStringLiteral("死亡赔偿金"), QStringLiteral("0"));
+    writeDailyItems(standards);
+    writeSupport(standards);
+    writeTypedCosts({QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费")});
+    writeNumber(QStringLiteral("丧葬费"), standards.monthlyAverageWage * kFuneralMonths);
+    writeNumber(
+        QStringLiteral("合计"),
+        sumOfFields({QStringLiteral("死亡赔偿金"), QStringLiteral("误工费"), QStringLiteral("人员1的护理费"),
+                     QStringLiteral("人员2的护理费"), QStringLiteral("扶养费合计"),
+                     QStringLiteral("住院伙食补助"), QStringLiteral("住宿费"), QStringLiteral("计算交通费"),
+                     QStringLiteral("计算医疗费"), QStringLiteral("计算营养费"), QStringLiteral("丧葬费")}));
+}
+
+void DeathCompForm::writeSupport(const CompStandards& standards) {
+    const double consumption = ConsumptionOf(standards, residence());
+    QStringList supportFields;
+
+    const int childDivisor = ChildDivisor(text(QStringLiteral("夫妻或单亲")));
+    for (int i = 1; i <= kChildren; ++i) {
+        writeNumber(childSupportField(i),
+                    ExactSupportShare(Dependant::Child, text(childAgeField(i)), childDivisor, consumption));
+        supportFields << childSupportField(i);
+    }
+    const double elderDivisor = ElderDivisor(text(QStringLiteral("兄弟姐妹人数")));
+    for (int i = 1; i <= kElders; ++i) {
+        writeNumber(elderSupportField(i),
+                    ExactSupportShare(Dependant::Elder, text(elderAgeField(i)), elderDivisor, consumption));
+        supportFields << elderSupportField(i);
+    }
+
+    // The single shares stay as computed; only their total is capped.
+    const QString total = QStringLiteral("扶养费合计");
+    writeNumber(total, sumOfFields(supportFields));
+    const double ceiling = DependantsCeiling(consumption);
+    if (ValOf(text(total)) > ceiling)
+        writeNumber(total, ceiling);
+}
+
+QStringList DeathCompForm::printLines() const {
+    return QStringList{printLine(QStringLiteral("死亡赔偿金"), QStringLiteral("死亡赔偿金"))}
+           << middlePrintLines() << printLine(QStringLiteral("丧葬费"), QStringLiteral("丧葬费"))
+           << printLine(QStringLiteral("合计"), QStringLiteral("合计"));
+}

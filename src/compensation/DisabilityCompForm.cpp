@@ -1,0 +1,95 @@
+#include "DisabilityCompForm.h"
+
+#include "CalculationStopped.h"
+#include "CompRules.h"
+#include "Numbers.h"
+
+#include <QComboBox>
+
+namespace {
+QStringList gradeItems(bool startsEmpty) {
+    QStringList items;
+    if (startsEmpty)
+        items << QString();
+    for (const char* grade : {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"})
+        items << QString::fromUtf8(grade);
+    return items;
+}
+} // namespace
+
+DisabilityCompForm::DisabilityCompForm(const QString& className, const DisabilityVariant& variant,
+                                       QWidget* parent)
+    : CompensationForm(className, variant.residence, variant.title, parent), m_variant(variant) {
+    addDateRows(variant.dateUnitLabels);
+    addInputList("伤残等级", "伤残等级");
+    addSharedInputs();
+    addInputField("残疾辅助器具");
+
+    addResultField("伤残赔偿金");
+    addSharedResults();
+    addResultField("计算残疾辅助器具");
+    addResultField("合计", 120);
+}
+
+void DisabilityCompForm::onActivate() {
+    presetDateAndFamilyLists(true);
+    const QStringList grades = gradeItems(m_variant.gradeStartsEmpty);
+    fillList(list(QStringLiteral("伤残等级")), grades, grades.first());
+}
+
+void DisabilityCompForm::compute() {
+    if (!datesChosen(QStringLiteral("请选择事故发生日.")))
+        return;
+    const CompStandards standards = standardsOfAccidentYear();
+    const double coefficient = GradeCoefficient(text(QStringLiteral("伤残等级")));
+    const int age = victimAge();
+
+    if (age > 0)
+        writeNumber(QStringLiteral("伤残赔偿金"),
+                    coefficient * (CompensationYears(age) * IncomeOf(standards, residence())));
+    else
+        setText(QStringLiteral("伤残赔偿金"), QStringLiteral("0"));
+    writeDailyItems(standards);
+    writeSupport(standards, coefficient);
+    writeTypedCosts({QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费"),
+                     QStringLiteral("残疾辅助器具")});
+    writeNumber(
+        QStringLiteral("合计"),
+        sumOfFields({QStringLiteral("伤残赔偿金"), QStringLiteral("人员1的护理费"),
+                     QStringLiteral("人员2的护理费"), QStringLiteral("扶养费合计"),
+                     QStringLiteral("住院伙食补助"), QStringLiteral("误工费"), QStringLiteral("住宿费"),
+                     QStringLiteral("计算交通费"), QStringLiteral("计算医疗费"), QStringLiteral("计算营养费"),
+                     QStringLiteral("计算残疾辅助器具")}));
+}
+
+void DisabilityCompForm::writeSupport(const CompStandards& standards, double coefficient) {
+    const double consumption = ConsumptionOf(standards, residence());
+    QStringList supportFields;
+
+    const int childDivisor = ChildDivisor(text(QStringLiteral("夫妻或单亲")));
+    for (int i = 1; i <= kChildren; ++i) {
+        const int years = RoundedSupportYears(Dependant::Child, text(childAgeField(i)));
+        writeNumber(childSupportField(i), (consumption / childDivisor) * (coefficient * years));
+        supportFields << childSupportField(i);
+    }
+
+    // Every elder row divides by the siblings count + 1, whatever the
+    // elder's age, so a count of -1 cannot give a result.
+    const double elderDivisor = ElderDivisor(text(QStringLiteral("兄弟姐妹人数")));
+    for (int i = 1; i <= kElders; ++i) {
+        if (elderDivisor == 0)
+            throw CalculationStopped(QStringLiteral("“兄弟姐妹人数”不能为-1"));
+        const int years = RoundedSupportYears(Dependant::Elder, text(elderAgeField(i)));
+        writeNumber(elderSupportField(i), (consumption / elderDivisor) * (coefficient * years));
+        supportFields << elderSupportField(i);
+    }
+    writeNumber(QStringLiteral("扶养费合计"), sumOfFields(supportFields));
+}
+
+QStringList DisabilityCompForm::printLines() const {
+    return QStringList{printLine(QStringLiteral("伤残赔偿金"), QStringLiteral("伤残赔偿金")) +
+                       QString::fromUtf8(m_variant.compensationNote)}
+           << middlePrintLines()
+           << printLine(QString::fromUtf8(m_variant.devicesPrintLabel), QStringLiteral("计算残疾辅助器具"))
+           << printLine(QStringLiteral("合计"), QStringLiteral("合计"));
+}

@@ -1,0 +1,30 @@
+#pragma once
+#include "CompensationForm.h"
+
+// What tells the urban and the rural disability screens apart.
+struct DisabilityVariant {
+    ResidenceKind residence;
+    const char* title;
+    bool gradeStartsEmpty;        // the rural grade list starts on an empty item, picked by default
+    bool dateUnitLabels;          // "年", "月", "日" after the date lists
+    const char* compensationNote; // printed after the compensation amount
+    const char* devicesPrintLabel;
+};
+
+// Compensation for a victim left disabled: the grade's coefficient scales
+// the compensation and every dependant's support; support counts whole years
+// and has no ceiling.
+class DisabilityCompForm : public CompensationForm {
+    Q_OBJECT
+  protected:
+    DisabilityCompForm(const QString& className, const DisabilityVariant& variant, QWidget* parent);
+
+    void onActivate() override;
+    void compute() override;
+    QStringList printLines() const override;
+
+  private:
+    void writeSupport(const CompStandards& standards, double coefficient);
+
+    DisabilityVariant m_variant;
+};
