@@ -121,11 +121,14 @@ std::int16_t RoundInt(double value, const QString& what)
 
 double StrictNumber(const QString& text, const QString& what)
 {
+    // Plain decimal numbers only: no thousands separators, no "inf" or "nan".
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
+    const double value = c.toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
         throw CalculationStopped(QStringLiteral("%1不是有效的数字").arg(named(what)));
-    return checkedRange(value);
+    return value;
 }
 
 std::int16_t RoundInt(const QString& text, const QString& what) { return RoundInt(StrictNumber(text, what), what); }

@@ -174,6 +174,9 @@ void NumbersTest::strictNumber()
     QCOMPARE(int(RoundInt(QStringLiteral(" 7.5 "))), 8);
     QVERIFY_THROWS_EXCEPTION(CalculationStopped, StrictNumber(""));
     QVERIFY_THROWS_EXCEPTION(CalculationStopped, StrictNumber("800元"));
+    QVERIFY_THROWS_EXCEPTION(CalculationStopped, StrictNumber("3,500"));
+    QVERIFY_THROWS_EXCEPTION(CalculationStopped, StrictNumber("inf"));
+    QVERIFY_THROWS_EXCEPTION(CalculationStopped, StrictNumber("nan"));
     QVERIFY_THROWS_EXCEPTION(CalculationStopped, RoundInt(QStringLiteral("abc")));
 }
 

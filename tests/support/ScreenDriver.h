@@ -41,11 +41,8 @@ inline void Click(QWidget* screen, const QString& name)
 // Replaces a text field's text by typing, as a user would. QTest's own
 // typing takes ASCII only; other characters (Chinese, units such as "元")
 // are sent as key events that carry their text, as an input method does.
-inline void Type(QWidget* screen, const QString& name, const QString& text)
+inline void TypeInto(QLineEdit* edit, const QString& text)
 {
-    auto* edit = Child<QLineEdit>(screen, name);
-    if (!edit)
-        return;
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -55,6 +52,12 @@ inline void Type(QWidget* screen, const QString& name, const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+inline void Type(QWidget* screen, const QString& name, const QString& text)
+{
+    if (auto* edit = Child<QLineEdit>(screen, name))
+        TypeInto(edit, text);
 }
 
 inline QString Text(QWidget* screen, const QString& name)
