@@ -1,3 +1,48 @@
 #include "LawyerContractingFeeForm.h"
 
-LawyerContractingFeeForm::LawyerContractingFeeForm(QWidget* parent) : ToolForm(QStringLiteral("LawyerContractingFeeForm"), parent) {}
+#include "HalvesDivider.h"
+#include "Numbers.h"
+
+#include <QComboBox>
+
+namespace {
+const QString kMinimumWage = QStringLiteral("最新的最低工资");
+const QString kMultiple = QStringLiteral("交费比例");
+const QString kFee = QStringLiteral("承包费结果");
+} // namespace
+
+LawyerContractingFeeForm::LawyerContractingFeeForm(QWidget* parent)
+    : ToolForm(QStringLiteral("LawyerContractingFeeForm"), parent) {
+    addControls({
+        {Ctl::Label, "", "最新的最低工资", 240, 1020, 1560, 300},
+        {Ctl::Field, "最新的最低工资", "", 1860, 1020, 2340, 300},
+        {Ctl::Label, "", "交费比例", 240, 1500, 1560, 300},
+        {Ctl::EditList, "交费比例", "", 1860, 1500, 2340, 300},
+        {Ctl::Label, "", "承包费结果", 4680, 1020, 1320, 300},
+        {Ctl::Field, "承包费结果", "", 6060, 1020, 2400, 300},
+    });
+    AddHalvesDivider(panel(), 600, 1320);
+}
+
+void LawyerContractingFeeForm::onActivate() {
+    // The multiples are whole multiples of the minimum wage, not percentages.
+    // Refilling the list also drops a multiple the user typed.
+    QComboBox* multiple = list(kMultiple);
+    multiple->clear();
+    multiple->addItems({QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("15"),
+                        QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30")});
+    multiple->setCurrentIndex(0);
+}
+
+void LawyerContractingFeeForm::compute() {
+    // The multiple is whatever the list shows, picked or typed ("12.5倍" reads as 12.5).
+    const double multiple = ValOf(text(kMultiple));
+    setText(kFee, NumText(ValOf(text(kMinimumWage)) * multiple));
+}
+
+QStringList LawyerContractingFeeForm::printLines() const {
+    return {
+        QStringLiteral("最新的最低工资:") + text(kMinimumWage),
+        QStringLiteral("承包费结果:") + text(kFee),
+    };
+}

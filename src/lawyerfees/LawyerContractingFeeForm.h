@@ -1,8 +1,15 @@
 #pragma once
 #include "ToolForm.h"
 
+// The contracting fee a lawyer pays the firm: the latest minimum wage times a
+// multiple picked from the list or typed.
 class LawyerContractingFeeForm : public ToolForm {
     Q_OBJECT
-public:
+  public:
     explicit LawyerContractingFeeForm(QWidget* parent = nullptr);
+
+  protected:
+    void onActivate() override;
+    void compute() override;
+    QStringList printLines() const override;
 };

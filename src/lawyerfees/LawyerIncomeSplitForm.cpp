@@ -1,3 +1,63 @@
 #include "LawyerIncomeSplitForm.h"
 
-LawyerIncomeSplitForm::LawyerIncomeSplitForm(QWidget* parent) : ToolForm(QStringLiteral("LawyerIncomeSplitForm"), parent) {}
+#include "HalvesDivider.h"
+#include "Numbers.h"
+
+#include <QComboBox>
+
+namespace {
+const QString kPayment = QStringLiteral("当事人交款额");
+const QString kShare = QStringLiteral("律所税前收钱比例");
+const QString kTaxRate = QStringLiteral("律所交税税率");
+const QString kLawyer = QStringLiteral("律师提取金额");
+const QString kFirm = QStringLiteral("所里收钱金额");
+// The firm's tax on a payment, as a fraction of it.
+constexpr double kDefaultTaxRate = 0.1445;
+} // namespace
+
+LawyerIncomeSplitForm::LawyerIncomeSplitForm(QWidget* parent)
+    : ToolForm(QStringLiteral("LawyerIncomeSplitForm"), parent) {
+    addControls({
+        {Ctl::Label, "", "当事人交款额", 240, 1020, 1560, 300},
+        {Ctl::Field, "当事人交款额", "", 1860, 1020, 2340, 300},
+        {Ctl::Label, "", "律所税前收钱比例", 240, 1500, 1560, 300},
+        {Ctl::List, "律所税前收钱比例", "", 1860, 1500, 2340, 300},
+        {Ctl::Label, "", "律所交税税率", 240, 1980, 1560, 300},
+        {Ctl::Field, "律所交税税率", "", 1860, 1980, 2340, 300},
+        {Ctl::Label, "", "律师提取金额", 4680, 1020, 1320, 300},
+        {Ctl::Field, "律师提取金额", "", 6060, 1020, 2400, 300},
+        {Ctl::Label, "", "所里收钱金额", 4680, 1500, 1320, 300},
+        {Ctl::Field, "所里收钱金额", "", 6060, 1500, 2400, 300},
+    });
+    AddHalvesDivider(panel(), 600, 1800);
+}
+
+void LawyerIncomeSplitForm::onActivate() {
+    // Share and rate return to their defaults whenever the screen is active
+    // again, also after printing; the amounts keep their texts.
+    QComboBox* share = list(kShare);
+    share->clear();
+    share->addItems({QStringLiteral("0"), QStringLiteral("0.045"), QStringLiteral("0.09"),
+                     QStringLiteral("0.1"), QStringLiteral("0.15"), QStringLiteral("0.2"),
+                     QStringLiteral("0.25")});
+    share->setCurrentIndex(0);
+    setText(kTaxRate, NumText(kDefaultTaxRate));
+}
+
+void LawyerIncomeSplitForm::compute() {
+    const double rate = ValOf(text(kTaxRate));
+    const double payment = ValOf(text(kPayment));
+    const double share = ValOf(text(kShare));
+    // The lawyer's amount subtracts the same sum, formed in the same order,
+    // so the two results always add up to the payment. Nothing is bounded: a
+    // rate and share above 1 leave the lawyer a negative amount.
+    setText(kFirm, NumText(payment * rate + payment * share));
+    setText(kLawyer, NumText(payment - (payment * rate + payment * share)));
+}
+
+QStringList LawyerIncomeSplitForm::printLines() const {
+    return {
+        QStringLiteral("所里收钱金额:") + text(kFirm),
+        QStringLiteral("律师提取金额:") + text(kLawyer),
+    };
+}

@@ -1,8 +1,15 @@
 #pragma once
 #include "ToolForm.h"
 
+// Splits a client's payment into what the firm keeps (its tax on the payment
+// plus its share before tax) and what the lawyer draws.
 class LawyerIncomeSplitForm : public ToolForm {
     Q_OBJECT
-public:
+  public:
     explicit LawyerIncomeSplitForm(QWidget* parent = nullptr);
+
+  protected:
+    void onActivate() override;
+    void compute() override;
+    QStringList printLines() const override;
 };

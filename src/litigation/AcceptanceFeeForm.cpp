@@ -1,3 +1,5 @@
 #include "AcceptanceFeeForm.h"
 
-AcceptanceFeeForm::AcceptanceFeeForm(QWidget* parent) : ToolForm(QStringLiteral("AcceptanceFeeForm"), parent) {}
+AcceptanceFeeForm::AcceptanceFeeForm(QWidget* parent)
+    : CourtFeeForm(QStringLiteral("AcceptanceFeeForm"), QStringLiteral("受理费"), AcceptanceFeeSchedule,
+                   parent) {}

@@ -1,8 +1,8 @@
 #pragma once
-#include "ToolForm.h"
+#include "CourtFeeForm.h"
 
-class AcceptanceFeeForm : public ToolForm {
+class AcceptanceFeeForm : public CourtFeeForm {
     Q_OBJECT
-public:
+  public:
     explicit AcceptanceFeeForm(QWidget* parent = nullptr);
 };

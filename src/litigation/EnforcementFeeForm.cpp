@@ -1,3 +1,5 @@
 #include "EnforcementFeeForm.h"
 
-EnforcementFeeForm::EnforcementFeeForm(QWidget* parent) : ToolForm(QStringLiteral("EnforcementFeeForm"), parent) {}
+EnforcementFeeForm::EnforcementFeeForm(QWidget* parent)
+    : CourtFeeForm(QStringLiteral("EnforcementFeeForm"), QStringLiteral("执行费"), EnforcementFeeSchedule,
+                   parent) {}

@@ -1,8 +1,8 @@
 #pragma once
-#include "ToolForm.h"
+#include "CourtFeeForm.h"
 
-class EnforcementFeeForm : public ToolForm {
+class EnforcementFeeForm : public CourtFeeForm {
     Q_OBJECT
-public:
+  public:
     explicit EnforcementFeeForm(QWidget* parent = nullptr);
 };

@@ -1,3 +1,5 @@
 #include "PreservationFeeForm.h"
 
-PreservationFeeForm::PreservationFeeForm(QWidget* parent) : ToolForm(QStringLiteral("PreservationFeeForm"), parent) {}
+PreservationFeeForm::PreservationFeeForm(QWidget* parent)
+    : CourtFeeForm(QStringLiteral("PreservationFeeForm"), QStringLiteral("保全费"), PreservationFeeSchedule,
+                   parent) {}

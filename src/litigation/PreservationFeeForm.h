@@ -1,8 +1,8 @@
 #pragma once
-#include "ToolForm.h"
+#include "CourtFeeForm.h"
 
-class PreservationFeeForm : public ToolForm {
+class PreservationFeeForm : public CourtFeeForm {
     Q_OBJECT
-public:
+  public:
     explicit PreservationFeeForm(QWidget* parent = nullptr);
 };
