@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "CompRules.h"
 #include "Numbers.h"
+#include "RefillList.h"
 #include "ShowMessage.h"
 
 #include <QByteArray>
@@ -116,15 +117,9 @@ void CompensationForm::addSharedResults() {
 }
 
 void CompensationForm::fillList(QComboBox* list, const QStringList& items, const QString& preset) {
-    if (!list)
-        return;
-    list->clear();
-    list->addItems(items);
     // A preset that is not among the items (a clock set before 1988, say)
     // leaves the first item selected.
-    const int index = list->findText(preset, Qt::MatchExactly);
-    if (index >= 0)
-        list->setCurrentIndex(index);
+    RefillList(list, items, preset);
 }
 
 void CompensationForm::fillMonthLists() {

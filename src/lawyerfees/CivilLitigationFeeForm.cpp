@@ -3,6 +3,7 @@
 #include "FeeFactors.h"
 #include "FeeScreenParts.h"
 #include "Numbers.h"
+#include "RefillList.h"
 #include "WeightedFee.h"
 
 CivilLitigationFeeForm::CivilLitigationFeeForm(QWidget* parent)
@@ -36,7 +37,7 @@ CivilLitigationFeeForm::CivilLitigationFeeForm(QWidget* parent)
 
 void CivilLitigationFeeForm::onActivate() {
     for (const FeeFactor& factor : CivilLitigationFactors())
-        ResetList(list(factor.name), factor.itemTexts());
+        RefillList(list(factor.name), factor.itemTexts());
 }
 
 void CivilLitigationFeeForm::compute() {

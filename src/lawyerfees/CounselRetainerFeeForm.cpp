@@ -3,6 +3,7 @@
 #include "FeeFactors.h"
 #include "FeeScreenParts.h"
 #include "Numbers.h"
+#include "RefillList.h"
 #include "WeightedFee.h"
 
 CounselRetainerFeeForm::CounselRetainerFeeForm(QWidget* parent)
@@ -26,7 +27,7 @@ CounselRetainerFeeForm::CounselRetainerFeeForm(QWidget* parent)
 
 void CounselRetainerFeeForm::onActivate() {
     for (const FeeFactor& factor : CounselRetainerFactors())
-        ResetList(list(factor.name), factor.itemTexts());
+        RefillList(list(factor.name), factor.itemTexts());
 }
 
 void CounselRetainerFeeForm::compute() {

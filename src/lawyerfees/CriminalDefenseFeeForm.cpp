@@ -3,6 +3,7 @@
 #include "FeeFactors.h"
 #include "FeeScreenParts.h"
 #include "Numbers.h"
+#include "RefillList.h"
 #include "WeightedFee.h"
 
 CriminalDefenseFeeForm::CriminalDefenseFeeForm(QWidget* parent)
@@ -33,8 +34,8 @@ void CriminalDefenseFeeForm::onActivate() {
     // over whatever the lawyer typed; the fee already shown stays.
     setText(QStringLiteral("基本费用"), NumText(kCriminalDefenseBaseFee));
     for (const FeeFactor& factor : CriminalDefenseFactors())
-        ResetList(list(factor.name), factor.itemTexts());
-    ResetList(list(QStringLiteral("罪名")), OffenceKinds());
+        RefillList(list(factor.name), factor.itemTexts());
+    RefillList(list(QStringLiteral("罪名")), OffenceKinds());
 }
 
 void CriminalDefenseFeeForm::compute() {

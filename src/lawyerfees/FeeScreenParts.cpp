@@ -5,19 +5,11 @@
 #include <QComboBox>
 #include <QFrame>
 
-void ResetList(QComboBox* list, const QStringList& items) {
-    if (!list)
-        return;
-    list->clear();
-    list->addItems(items);
-    list->setCurrentIndex(items.isEmpty() ? -1 : 0);
-}
-
-void AddHalfDividers(QWidget* panel, int top, int bottom) {
+void AddHalfDividers(QWidget* panel, int top, int bottom, int left) {
     const struct {
         const char* name;
         int left;
-    } lines[] = {{"左分隔线", 3900}, {"右分隔线", 4020}};
+    } lines[] = {{"左分隔线", left}, {"右分隔线", left + 120}};
     for (const auto& line : lines) {
         auto* frame = new QFrame(panel);
         frame->setObjectName(QString::fromUtf8(line.name));

@@ -4,12 +4,9 @@
 class QComboBox;
 class QWidget;
 
-// Pieces the four fee-estimate screens share.
-
-// Empties the list, adds the items in order and selects the first: what each
-// fee screen does to its lists whenever it becomes active.
-void ResetList(QComboBox* list, const QStringList& items);
+// Pieces the lawyer-fee screens share.
 
 // The two upright lines between the input half and the result half, from
-// `top` down to `bottom` (panel coordinates, 1/1440 inch).
-void AddHalfDividers(QWidget* panel, int top, int bottom);
+// `top` down to `bottom`, the first at `left` and the second 120 to its
+// right (panel coordinates, 1/1440 inch).
+void AddHalfDividers(QWidget* panel, int top, int bottom, int left = 3900);

@@ -1,6 +1,6 @@
 #include "IncomeTaxForm.h"
 
-#include "HalvesDivider.h"
+#include "FeeScreenParts.h"
 #include "IncomeTaxSchedule.h"
 #include "Numbers.h"
 
@@ -26,7 +26,7 @@ IncomeTaxForm::IncomeTaxForm(QWidget* parent) : ToolForm(QStringLiteral("IncomeT
         {Ctl::Label, "", "应缴税额", 4680, 1500, 1320, 300},
         {Ctl::Field, "应缴税额", "", 6060, 1500, 2400, 300},
     });
-    AddHalvesDivider(panel(), 600, 1800);
+    AddHalfDividers(panel(), 600, 600 + 1800, 4380);
 }
 
 void IncomeTaxForm::onActivate() {

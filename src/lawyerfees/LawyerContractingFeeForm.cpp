@@ -1,7 +1,8 @@
 #include "LawyerContractingFeeForm.h"
 
-#include "HalvesDivider.h"
+#include "FeeScreenParts.h"
 #include "Numbers.h"
+#include "RefillList.h"
 
 #include <QComboBox>
 
@@ -21,17 +22,14 @@ LawyerContractingFeeForm::LawyerContractingFeeForm(QWidget* parent)
         {Ctl::Label, "", "承包费结果", 4680, 1020, 1320, 300},
         {Ctl::Field, "承包费结果", "", 6060, 1020, 2400, 300},
     });
-    AddHalvesDivider(panel(), 600, 1320);
+    AddHalfDividers(panel(), 600, 600 + 1320, 4380);
 }
 
 void LawyerContractingFeeForm::onActivate() {
     // The multiples are whole multiples of the minimum wage, not percentages.
     // Refilling the list also drops a multiple the user typed.
-    QComboBox* multiple = list(kMultiple);
-    multiple->clear();
-    multiple->addItems({QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("15"),
-                        QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30")});
-    multiple->setCurrentIndex(0);
+    RefillList(list(kMultiple), {QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("15"),
+                                 QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30")});
 }
 
 void LawyerContractingFeeForm::compute() {

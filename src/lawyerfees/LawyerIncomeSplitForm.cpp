@@ -1,7 +1,8 @@
 #include "LawyerIncomeSplitForm.h"
 
-#include "HalvesDivider.h"
+#include "FeeScreenParts.h"
 #include "Numbers.h"
+#include "RefillList.h"
 
 #include <QComboBox>
 
@@ -29,18 +30,14 @@ LawyerIncomeSplitForm::LawyerIncomeSplitForm(QWidget* parent)
         {Ctl::Label, "", "所里收钱金额", 4680, 1500, 1320, 300},
         {Ctl::Field, "所里收钱金额", "", 6060, 1500, 2400, 300},
     });
-    AddHalvesDivider(panel(), 600, 1800);
+    AddHalfDividers(panel(), 600, 600 + 1800, 4380);
 }
 
 void LawyerIncomeSplitForm::onActivate() {
     // Share and rate return to their defaults whenever the screen is active
     // again, also after printing; the amounts keep their texts.
-    QComboBox* share = list(kShare);
-    share->clear();
-    share->addItems({QStringLiteral("0"), QStringLiteral("0.045"), QStringLiteral("0.09"),
-                     QStringLiteral("0.1"), QStringLiteral("0.15"), QStringLiteral("0.2"),
-                     QStringLiteral("0.25")});
-    share->setCurrentIndex(0);
+    RefillList(list(kShare), {QStringLiteral("0"), QStringLiteral("0.045"), QStringLiteral("0.09"), QStringLiteral("0.1"),
+                              QStringLiteral("0.15"), QStringLiteral("0.2"), QStringLiteral("0.25")});
     setText(kTaxRate, NumText(kDefaultTaxRate));
 }
 

@@ -2,6 +2,7 @@
 
 #include "FeeFactors.h"
 #include "FeeScreenParts.h"
+#include "RefillList.h"
 
 OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent)
     : ToolForm(QStringLiteral("OtherServicesFeeForm"), parent) {
@@ -28,7 +29,7 @@ OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent)
 
 void OtherServicesFeeForm::onActivate() {
     for (const ServiceFeeList& service : OtherServiceFees())
-        ResetList(list(service.name), service.itemTexts());
+        RefillList(list(service.name), service.itemTexts());
 }
 
 void OtherServicesFeeForm::compute() {

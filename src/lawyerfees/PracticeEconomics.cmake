@@ -3,7 +3,6 @@ target_sources(quillmere_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/IncomeTaxSchedule.h ${CMAKE_CURRENT_LIST_DIR}/IncomeTaxSchedule.cpp)
 # Income split, contracting fee and income tax screens.
 target_sources(quillmere_lib PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/HalvesDivider.h ${CMAKE_CURRENT_LIST_DIR}/HalvesDivider.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IncomeTaxForm.h ${CMAKE_CURRENT_LIST_DIR}/IncomeTaxForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LawyerIncomeSplitForm.h ${CMAKE_CURRENT_LIST_DIR}/LawyerIncomeSplitForm.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LawyerContractingFeeForm.h ${CMAKE_CURRENT_LIST_DIR}/LawyerContractingFeeForm.cpp)
