@@ -1,8 +1,17 @@
 #pragma once
-#include "ToolForm.h"
+#include "GeneratorForm.h"
 
-class CivilEngagementForm : public ToolForm {
+// The firm's engagement contract for a civil matter: the contract's basic
+// data and, in an editable block, the clauses after article 2.
+class CivilEngagementForm : public GeneratorForm {
     Q_OBJECT
 public:
     explicit CivilEngagementForm(QWidget* parent = nullptr);
+
+protected:
+    void onActivate() override;
+    void generate() override;
+
+private:
+    bool m_clausesLoaded = false;
 };

@@ -1,8 +1,17 @@
 #pragma once
-#include "ToolForm.h"
+#include "GeneratorForm.h"
 
-class CriminalEngagementForm : public ToolForm {
+// The firm's engagement contract for a criminal defence: the contract's
+// basic data and, in an editable block, the clauses after article 2.
+class CriminalEngagementForm : public GeneratorForm {
     Q_OBJECT
 public:
     explicit CriminalEngagementForm(QWidget* parent = nullptr);
+
+protected:
+    void onActivate() override;
+    void generate() override;
+
+private:
+    bool m_clausesLoaded = false;
 };

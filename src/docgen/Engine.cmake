@@ -1,2 +1,38 @@
+# The document engine: Word files, template filling, result screens, saving,
+# printing, and the bail application.
+set(_engine ${CMAKE_CURRENT_LIST_DIR})
+
+# Reading and writing documents needs Qt Gui only, so it lives in the core.
+target_sources(quillmere_core PRIVATE
+  ${_engine}/TemplateDocument.h ${_engine}/TemplateDocument.cpp
+  ${_engine}/DocumentOutput.h ${_engine}/DocumentOutput.cpp
+  ${_engine}/docx/DocxFormat.h ${_engine}/docx/DocxFormat.cpp
+  ${_engine}/docx/DocxXml.h ${_engine}/docx/DocxXml.cpp
+  ${_engine}/docx/DocxPackage.h ${_engine}/docx/DocxPackage.cpp
+  ${_engine}/docx/DocxStyles.h ${_engine}/docx/DocxStyles.cpp
+  ${_engine}/docx/DocxReader.h ${_engine}/docx/DocxReader.cpp
+  ${_engine}/docx/DocxWriter.h ${_engine}/docx/DocxWriter.cpp
+  ${_engine}/docx/RtfWriter.h ${_engine}/docx/RtfWriter.cpp)
+
 target_sources(quillmere_lib PRIVATE
-  ${CMAKE_CURRENT_LIST_DIR}/BailApplicationForm.h ${CMAKE_CURRENT_LIST_DIR}/BailApplicationForm.cpp)
+  ${_engine}/FileDialog.h ${_engine}/FileDialog.cpp
+  ${_engine}/DocumentPrinting.h ${_engine}/DocumentPrinting.cpp
+  ${_engine}/ResultScreenLayout.h ${_engine}/ResultScreenLayout.cpp
+  ${_engine}/DocumentResultForm.h ${_engine}/DocumentResultForm.cpp
+  ${_engine}/BailApplicationForm.h ${_engine}/BailApplicationForm.cpp)
+
+# The templates ship inside the program, so it works without the folder; a
+# firm's edited copies in the folder beside the executable win over these.
+file(GLOB _templates CONFIGURE_DEPENDS "${QUILLMERE_TEMPLATE_DIR}/*.docx")
+if(_templates)
+  qt_add_resources(quillmere_core "quillmere_templates"
+    PREFIX "/模板通用"
+    BASE "${QUILLMERE_TEMPLATE_DIR}"
+    FILES ${_templates})
+endif()
+
+# ... and the folder is copied beside the built program, where a firm edits it.
+add_custom_target(quillmere_template_folder ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_directory "${QUILLMERE_TEMPLATE_DIR}" "$<TARGET_FILE_DIR:quillmere>/模板通用"
+  COMMENT "Copying the templates beside the program"
+  VERBATIM)

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+class QTextDocument;
+
+// "打印" of a generated document: all its pages on A4 to the default printer.
+// Where the computer has no printer, says so in a message box instead.
+void PrintDocument(const QTextDocument& document);
+
+// For tests and for printing to a file: when set, printing writes a PDF to
+// this path instead of using a printer. Empty restores the printer.
+void SetPrintOutputFile(const QString& pdfPath);

@@ -1,0 +1,198 @@
+#include "DocumentResultForm.h"
+
+#include "AppStyle.h"
+#include "DocumentOutput.h"
+#include "DocumentPrinting.h"
+#include "FileDialog.h"
+#include "FrameParts.h"
+#include "ResultScreenLayout.h"
+#include "ShowMessage.h"
+#include "TemplateDocument.h"
+#include "ToolForm.h"
+#include "Twips.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+constexpr int kButtonWidth = 1455;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonPitch = 1560;
+constexpr int kFooterHeight = 612;
+
+Qt::WindowFlags resultWindowFlags(const ResultScreenLayout* layout)
+{
+    const Qt::WindowFlags kind = layout && !layout->dialogBorder ? Qt::Window : Qt::Dialog;
+    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+} // namespace
+
+DocumentResultForm::DocumentResultForm(const QString& className, const ToolForm& input, QList<FillStep> fillList,
+                                       QWidget* parent)
+    : QDialog(parent, resultWindowFlags(FindResultScreenLayout(className))),
+      m_layout(FindResultScreenLayout(className)), m_input(input), m_fillList(std::move(fillList))
+{
+    Q_ASSERT_X(m_layout, "DocumentResultForm", "result screen missing from the layout table");
+    ApplyAppStyle();
+    setObjectName(className);
+    setModal(true);
+    buildScreen();
+}
+
+DocumentResultForm::~DocumentResultForm() = default;
+
+void DocumentResultForm::buildScreen()
+{
+    const ResultScreenLayout& layout = *m_layout;
+    setWindowTitle(QString::fromUtf8(layout.caption));
+    setFixedSize(Twips(layout.clientWidth), Twips(layout.clientHeight));
+
+    // The document view fills the window below the buttons and the footer; a
+    // view taller than the window is cut at the window's bottom so that its
+    // scroll bar stays reachable.
+    const int viewHeight = std::min(layout.viewHeight, layout.clientHeight - layout.viewTop - 120);
+    m_view = new QTextEdit(this);
+    m_view->setObjectName(QStringLiteral("模板"));
+    m_view->setGeometry(TwipsRect(layout.viewLeft, layout.viewTop, layout.viewWidth, viewHeight));
+    m_view->setAcceptRichText(true);
+    // Lines break at the view's edge, so the whole width of every line is in
+    // sight; the printed page breaks them at its own margins.
+    m_view->setLineWrapMode(QTextEdit::WidgetWidth);
+
+    const int rowWidth = 2 * kButtonPitch + kButtonWidth;
+    const int rowLeft = layout.viewLeft + (layout.viewWidth - rowWidth) / 2;
+    const std::pair<const char*, const char*> buttons[] = {
+        {"打印按钮", "打印"}, {"另存为按钮", "另存为"}, {"返回按钮", "返回"}};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(buttons[i].second), this);
+        button->setObjectName(QString::fromUtf8(buttons[i].first));
+        button->setGeometry(TwipsRect(rowLeft + i * kButtonPitch, layout.buttonsTop, kButtonWidth, kButtonHeight));
+        button->setAutoDefault(false);
+    }
+    connect(findChild<QPushButton*>(QStringLiteral("打印按钮")), &QPushButton::clicked, this,
+            &DocumentResultForm::printDocument);
+    connect(findChild<QPushButton*>(QStringLiteral("另存为按钮")), &QPushButton::clicked, this,
+            &DocumentResultForm::saveDocument);
+    connect(findChild<QPushButton*>(QStringLiteral("返回按钮")), &QPushButton::clicked, this, &QDialog::reject);
+
+    // The footer between the buttons and the view.
+    const int buttonsBottom = layout.buttonsTop + kButtonHeight;
+    const int topOfView = std::min(layout.viewTop, layout.hintTop);
+    const int footerTop = buttonsBottom + std::max(0, (topOfView - buttonsBottom - kFooterHeight) / 2);
+    QLabel* footer = MakeFooterLine(this);
+    footer->setGeometry(TwipsRect(layout.viewLeft, footerTop, 6972, kFooterHeight));
+    QLabel* link = MakeLinkLabel(this);
+    link->setGeometry(TwipsRect(layout.viewLeft + 1440, footerTop + 240, 1812, 252));
+    link->resize(std::min(link->width(), link->sizeHint().width()), link->height());
+
+    m_hintPanel = new QFrame(this);
+    m_hintPanel->setObjectName(QStringLiteral("提示框"));
+    m_hintPanel->setGeometry(TwipsRect(layout.hintLeft, layout.hintTop, layout.hintWidth, layout.hintHeight));
+    m_hintPanel->setAutoFillBackground(true);
+    auto* hint = new QLabel(QString::fromUtf8(layout.hintText), m_hintPanel);
+    hint->setObjectName(QString::fromUtf8(layout.hintLabelName));
+    hint->setFont(SongFont(layout.hintPoints));
+    hint->setWordWrap(true);
+    hint->setAlignment(layout.hintCentred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    hint->setGeometry(TwipsRect(layout.labelLeft, layout.labelTop, layout.labelWidth, layout.labelHeight));
+    if (layout.hintHighlight) {
+        QPalette palette = hint->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::Highlight));
+        hint->setPalette(palette);
+    }
+    m_hintPanel->raise();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void DocumentResultForm::setPastedBlock(const QString& placeholder, const QTextDocumentFragment& block)
+{
+    m_pastePlaceholder = placeholder;
+    m_pastedBlock = block;
+    m_hasPastedBlock = true;
+}
+
+void DocumentResultForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_filled || event->spontaneous())
+        return;
+    m_filled = true;
+    fill();
+}
+
+QString DocumentResultForm::fieldText(const QString& name) const
+{
+    return m_input.text(name);
+}
+
+void DocumentResultForm::fill()
+{
+    try {
+        std::unique_ptr<QTextDocument> document = LoadTemplate(QString::fromUtf8(m_layout->templateName));
+        document->setUndoRedoEnabled(false);
+        for (const FillStep& step : m_fillList) {
+            if (step.kind == FillStep::Field) {
+                FillPlaceholder(*document, step.placeholder, fieldText(step.field));
+                continue;
+            }
+            // With no lawyer named, the note that handwritten names are
+            // invalid makes no sense; with one named, the licence number is
+            // no longer a blank to be filled in by hand.
+            const bool noLawyer = fieldText(QStringLiteral("乙方指派的律师1")).isEmpty() &&
+                                  fieldText(QStringLiteral("乙方指派的律师2")).isEmpty() &&
+                                  fieldText(QStringLiteral("乙方指派的律师3")).isEmpty();
+            FillPlaceholder(*document, noLawyer ? QStringLiteral("（律师姓名手写无效）") : QStringLiteral("（必填）"),
+                            QString());
+        }
+        if (m_hasPastedBlock) {
+            QTextCursor cursor(document.get());
+            PasteAtPlaceholder(cursor, m_pastePlaceholder, m_pastedBlock);
+        }
+        document->setUndoRedoEnabled(true);
+        document->setModified(false);
+        QTextDocument* filled = document.release();
+        filled->setParent(m_view); // the view shows it and owns it
+        m_view->setDocument(filled);
+        m_view->moveCursor(QTextCursor::Start);
+        m_hintPanel->hide();
+    } catch (const TemplateError& error) {
+        ShowMessage(error.message(), QMessageBox::Warning);
+        // Nothing to show: back to the input screen, whose fields are untouched.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("生成文书时内存不足，未能完成。您输入的内容仍保留在输入界面上。"),
+                    QMessageBox::Warning);
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    }
+}
+
+void DocumentResultForm::printDocument()
+{
+    PrintDocument(*m_view->document());
+}
+
+void DocumentResultForm::saveDocument()
+{
+    const QString path = ShowFileDialog(QStringLiteral("save"), QStringLiteral("保存文件"), QStringLiteral("*.doc"));
+    if (path.isEmpty())
+        return;
+    const QString failure = SaveDocument(*m_view->document(), path);
+    if (failure.isEmpty())
+        return;
+    QString message = QStringLiteral("文件未能保存：%1。").arg(failure);
+    if (QFileInfo(path).isFile())
+        message += QStringLiteral("原有的同名文件没有改动。");
+    message += QStringLiteral("\n文书仍在本界面中，可换一个位置或文件名再保存。");
+    ShowMessage(message, QMessageBox::Warning);
+}

@@ -1,0 +1,100 @@
+#include "GeneratorForm.h"
+
+#include "ShowMessage.h"
+#include "TemplateDocument.h"
+#include "Twips.h"
+#include "WrappedTextButton.h"
+
+#include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace {
+// Gap between the button row and the footer line, 1/1440 inch.
+constexpr int kFooterGap = 240;
+
+// Replaces the block's content by the clause document; throws TemplateError
+// before touching the block when the document cannot be read.
+void LoadClauses(QTextEdit& block, const QString& templateName)
+{
+    const std::unique_ptr<QTextDocument> clauses = LoadTemplate(templateName);
+    QTextDocument* target = block.document();
+    target->clear();
+    target->setDefaultFont(clauses->defaultFont());
+    QTextCursor(target).insertFragment(CopyWholeDocument(*clauses));
+    target->clearUndoRedoStacks();
+    target->setModified(false);
+    block.moveCursor(QTextCursor::Start);
+}
+} // namespace
+
+void GeneratorForm::placeButtons(int generateLeft, int backLeft, int top, int width, int height)
+{
+    placeFrame(top, top + height + kFooterGap);
+    place(QStringLiteral("生成按钮"), generateLeft, top, width, height);
+    place(QStringLiteral("返回按钮"), backLeft, top, width, height);
+}
+
+void GeneratorForm::alignRight(std::initializer_list<const char*> labels)
+{
+    for (const char* name : labels)
+        if (auto* label = control<QLabel>(QString::fromUtf8(name)))
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void GeneratorForm::wrap(std::initializer_list<const char*> labels)
+{
+    for (const char* name : labels)
+        if (auto* label = control<QLabel>(QString::fromUtf8(name))) {
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }
+}
+
+QTextEdit* GeneratorForm::block(const QString& name) const
+{
+    return control<QTextEdit>(name);
+}
+
+void GeneratorForm::addClearButton(const char* name, const char* caption, const QString& blockName, int left,
+                                   int top, int width, int height)
+{
+    auto* button = new WrappedTextButton(QString::fromUtf8(caption), panel());
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(TwipsRect(left, top, width, height));
+    connect(button, &QPushButton::clicked, this, [this, blockName] {
+        guarded([this, blockName] { ClearWholeDocument(*block(blockName)->document()); });
+    });
+}
+
+void GeneratorForm::loadClauses(const QString& blockName, const QString& templateName)
+{
+    QTextEdit* target = block(blockName);
+    try {
+        LoadClauses(*target, templateName);
+    } catch (const TemplateError& error) {
+        target->clear();
+        ShowMessage(error.message() + QStringLiteral("\n第二条以后的条款暂为空白，可直接输入。"),
+                    QMessageBox::Warning);
+    }
+}
+
+void GeneratorForm::showResult(const QString& resultClass, const QList<FillStep>& fills,
+                               const QString& placeholder, const QString& blockName)
+{
+    DocumentResultForm result(resultClass, *this, fills, this);
+    if (const QTextEdit* source = block(blockName))
+        result.setPastedBlock(placeholder, CopyWholeDocument(*source->document()));
+    runModal(result);
+}
+
+void SetEmptyParagraphs(QTextEdit& block, int count)
+{
+    block.clear();
+    QTextCursor cursor(block.document());
+    for (int i = 1; i < count; ++i)
+        cursor.insertBlock();
+    block.moveCursor(QTextCursor::Start);
+}

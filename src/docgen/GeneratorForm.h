@@ -1,0 +1,45 @@
+#pragma once
+#include "DocumentResultForm.h"
+#include "ToolForm.h"
+
+#include <initializer_list>
+
+class QTextEdit;
+
+// What the letter and contract input screens share: the 生成/返回 buttons and
+// the footer where each screen has them, labels set flush against their
+// fields, the rich-text block the user edits in place, and the road to the
+// result screen with that block carried along.
+class GeneratorForm : public ToolForm {
+    Q_OBJECT
+protected:
+    using ToolForm::ToolForm;
+
+    // "生成" at generateLeft and "返回" at backLeft, both at `top` and of the
+    // given size; the footer line with its link just below them.
+    void placeButtons(int generateLeft, int backLeft, int top, int width, int height);
+    // Right-aligns the named labels, so that their text ends at their fields.
+    void alignRight(std::initializer_list<const char*> labels);
+    // Lets the named labels wrap onto further lines, top-aligned.
+    void wrap(std::initializer_list<const char*> labels);
+    QTextEdit* block(const QString& name) const;
+    // A button that empties the block `blockName`; its caption wraps when the
+    // button is narrower than the text.
+    void addClearButton(const char* name, const char* caption, const QString& blockName, int left, int top,
+                        int width, int height);
+    // Puts the firm's clause document `templateName` into the block. When it
+    // cannot be read, says why and leaves the block empty: the contract can
+    // still be made, with clauses typed in by hand.
+    void loadClauses(const QString& blockName, const QString& templateName);
+
+    // Shows `resultClass` modally; it fills its template from this screen's
+    // fields following `fills` and puts the whole of the block `blockName`,
+    // formatting included, over `placeholder`. The block is handed over
+    // directly, so whatever the user had copied stays on the clipboard.
+    // This screen's defaults are applied again when the result screen closes.
+    void showResult(const QString& resultClass, const QList<FillStep>& fills, const QString& placeholder,
+                    const QString& blockName);
+};
+
+// Empties the block and leaves `count` empty paragraphs in it.
+void SetEmptyParagraphs(QTextEdit& block, int count);

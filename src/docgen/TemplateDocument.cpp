@@ -1,0 +1,113 @@
+#include "TemplateDocument.h"
+
+#include "docx/DocxReader.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QTextDocument>
+
+TemplateError::TemplateError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+
+namespace {
+// Larger than any letter or contract; a bigger file is not a template.
+constexpr qint64 kMaxTemplateBytes = 64 * 1024 * 1024;
+
+QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QString TemplateFolder()
+{
+    if (!folderOverride().isEmpty())
+        return folderOverride();
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("模板通用"));
+}
+
+void SetTemplateFolder(const QString& folder)
+{
+    folderOverride() = folder;
+}
+
+std::unique_ptr<QTextDocument> LoadTemplate(const QString& name)
+{
+    const QString fileName = name + QStringLiteral(".docx");
+    // The firm's own copy beside the program wins over the built-in one.
+    QString path = QDir(TemplateFolder()).filePath(fileName);
+    if (!QFileInfo(path).isFile())
+        path = QStringLiteral(":/模板通用/") + fileName;
+    const QString shownPath = path.startsWith(QLatin1Char(':')) ? QStringLiteral("程序内置的“%1”").arg(fileName)
+                                                                : QDir::toNativeSeparators(path);
+
+    QFile file(path);
+    if (!file.exists())
+        throw TemplateError(
+            QStringLiteral("找不到模板“%1”：“模板通用”文件夹中没有“%2”，程序也没有内置这份模板。").arg(name, fileName));
+    if (file.size() > kMaxTemplateBytes)
+        throw TemplateError(QStringLiteral("模板“%1”的文件过大，不是有效的模板（%2）。").arg(name, shownPath));
+    if (!file.open(QIODevice::ReadOnly))
+        throw TemplateError(
+            QStringLiteral("无法打开模板“%1”（%2）：文件可能正被其他程序使用，或没有读取权限。").arg(name, shownPath));
+    const QByteArray contents = file.read(kMaxTemplateBytes + 1);
+    if (contents.size() > kMaxTemplateBytes)
+        throw TemplateError(QStringLiteral("模板“%1”的文件过大，不是有效的模板（%2）。").arg(name, shownPath));
+    try {
+        return ReadDocx(contents);
+    } catch (const DocxError& error) {
+        throw TemplateError(QStringLiteral("模板“%1”无法读取：%2（%3）。请用Word重新保存该模板，或恢复原来的模板。")
+                                .arg(name, error.reason(), shownPath));
+    }
+}
+
+void FillPlaceholder(QTextDocument& document, const QString& placeholder, const QString& replacement)
+{
+    if (placeholder.isEmpty())
+        return;
+    QTextCursor editing(&document);
+    editing.beginEditBlock();
+    QTextCursor found = document.find(placeholder, 0, QTextDocument::FindCaseSensitively);
+    while (!found.isNull()) {
+        // The format of the placeholder's first character, as Word's replace
+        // keeps it, whatever formats the rest of the placeholder had.
+        QTextCursor first(&document);
+        first.setPosition(found.selectionStart() + 1);
+        const QTextCharFormat format = first.charFormat();
+        found.insertText(replacement, format);
+        // Search on after the inserted text: a replacement that contains the
+        // placeholder itself is not filled again (and cannot loop).
+        found = document.find(placeholder, found.position(), QTextDocument::FindCaseSensitively);
+    }
+    editing.endEditBlock();
+}
+
+void PasteAtPlaceholder(QTextCursor& cursor, const QString& placeholder, const QTextDocumentFragment& block)
+{
+    if (QTextDocument* document = cursor.document(); document && !placeholder.isEmpty()) {
+        const QTextCursor found = document->find(placeholder, cursor.position(), QTextDocument::FindCaseSensitively);
+        if (!found.isNull())
+            cursor = found;
+    }
+    // QTextCursor::insertFragment ignores an empty fragment and would leave
+    // the placeholder standing; an empty block still takes its place.
+    if (block.isEmpty())
+        cursor.removeSelectedText();
+    else
+        cursor.insertFragment(block);
+}
+
+QTextDocumentFragment CopyWholeDocument(const QTextDocument& document)
+{
+    return QTextDocumentFragment(&document);
+}
+
+void ClearWholeDocument(QTextDocument& document)
+{
+    QTextCursor cursor(&document);
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+}

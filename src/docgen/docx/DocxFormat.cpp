@@ -1,0 +1,133 @@
+#include "DocxFormat.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <algorithm>
+
+namespace docx {
+namespace {
+enum PageProperty : int {
+    PageTop = QTextFormat::UserProperty + 10,
+    PageRight,
+    PageBottom,
+    PageLeft,
+};
+
+// A face that is surely installed for Chinese text, so the screen and PDF
+// show Song or Hei style glyphs even where the firm's faces are missing.
+QString InstalledChineseFace(const QString& wanted)
+{
+    static const QStringList installed = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+    const bool sans = wanted.contains(QStringLiteral("黑")) || wanted.contains(QStringLiteral("雅黑")) ||
+                      wanted.contains(QLatin1String("Hei"), Qt::CaseInsensitive) ||
+                      wanted.contains(QLatin1String("Sans"), Qt::CaseInsensitive);
+    const QString preferred = sans ? QStringLiteral("Noto Sans CJK SC") : QStringLiteral("Noto Serif CJK SC");
+    if (installed.contains(preferred))
+        return preferred;
+    for (const QString& face : installed)
+        if (face.contains(QLatin1String("CJK SC")) || face.contains(QLatin1String("SimSun")))
+            return face;
+    return {};
+}
+} // namespace
+
+double PixelsPerInch()
+{
+    // The same figure the text layout scales its lengths by.
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            return qRound(screen->logicalDotsPerInchY());
+    return 100;
+}
+
+double TwipsToPixels(double twips)
+{
+    return twips * PixelsPerInch() / 1440.0;
+}
+int PixelsToTwips(double pixels)
+{
+    return qRound(pixels * 1440.0 / PixelsPerInch());
+}
+
+RunFonts FontsOf(const QTextCharFormat& format, const QTextDocument& document)
+{
+    RunFonts fonts{format.stringProperty(AsciiFontProperty), format.stringProperty(EastAsiaFontProperty)};
+    // Text that did not come from a Word file: its families in order, the
+    // first for Latin text and the second (when there is one) for Chinese.
+    QStringList families = format.fontFamilies().toStringList();
+    if (families.isEmpty() && format.hasProperty(QTextFormat::FontFamily))
+        families << format.stringProperty(QTextFormat::FontFamily);
+    if (families.isEmpty())
+        families = document.defaultFont().families();
+    if (families.isEmpty())
+        families << document.defaultFont().family();
+    families.removeAll(QString());
+    if (fonts.ascii.isEmpty())
+        fonts.ascii = families.value(0, QStringLiteral("Times New Roman"));
+    if (fonts.eastAsia.isEmpty())
+        fonts.eastAsia = families.value(1, families.value(0, QStringLiteral("宋体")));
+    return fonts;
+}
+
+void SetRunFonts(QTextCharFormat& format, const QString& ascii, const QString& eastAsia)
+{
+    format.setProperty(AsciiFontProperty, ascii);
+    format.setProperty(EastAsiaFontProperty, eastAsia);
+    QStringList families;
+    for (const QString& face : {ascii, eastAsia, InstalledChineseFace(eastAsia)})
+        if (!face.isEmpty() && !families.contains(face))
+            families << face;
+    if (!families.isEmpty())
+        format.setFontFamilies(families);
+}
+
+PageSetup PageSetupOf(const QTextDocument& document)
+{
+    PageSetup page;
+    const QTextFrameFormat format = document.rootFrame()->frameFormat();
+    if (format.hasProperty(PageTop)) {
+        page.top = format.intProperty(PageTop);
+        page.right = format.intProperty(PageRight);
+        page.bottom = format.intProperty(PageBottom);
+        page.left = format.intProperty(PageLeft);
+    }
+    return page;
+}
+
+void SetPageSetup(QTextDocument& document, const PageSetup& wanted)
+{
+    // A4 always; each margin at most a quarter of the page, so at least half
+    // of it is left for the text.
+    const PageSetup a4;
+    auto clampTo = [](int value, int limit) { return std::clamp(value, 0, limit); };
+    PageSetup page;
+    page.top = clampTo(wanted.top, a4.height / 4);
+    page.bottom = clampTo(wanted.bottom, a4.height / 4);
+    page.left = clampTo(wanted.left, a4.width / 4);
+    page.right = clampTo(wanted.right, a4.width / 4);
+    QTextFrameFormat format = document.rootFrame()->frameFormat();
+    format.setProperty(PageTop, page.top);
+    format.setProperty(PageRight, page.right);
+    format.setProperty(PageBottom, page.bottom);
+    format.setProperty(PageLeft, page.left);
+    document.rootFrame()->setFrameFormat(format);
+}
+
+bool IsWritableChar(char32_t c)
+{
+    if (c == 0x9 || c == 0xA || c == 0xD)
+        return true;
+    if (c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF)
+        return false;
+    // Frame boundaries and object markers of the rich-text document.
+    if (c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
+        return false;
+    return true;
+}
+
+} // namespace docx

@@ -1,0 +1,13 @@
+#pragma once
+#include <QByteArray>
+
+class QTextDocument;
+
+// Writes the document as Rich Text Format, which Word, WPS and LibreOffice
+// open as a Word document: what the program saves under a ".doc" name, since
+// Word's old binary format is not written here. Paragraphs keep alignment,
+// indents and spacing; runs keep bold, italic, underline, size and faces
+// (Chinese faces with the GB2312 character set); Chinese text is written as
+// Unicode escapes, so the file is plain ASCII. Tables keep their cells and
+// merges; a table inside a table cell is written as that cell's paragraphs.
+QByteArray WriteRtf(const QTextDocument& document);

@@ -1,0 +1,252 @@
+// Writing Word files: what the program writes reads back the same, python-docx
+// and LibreOffice read it, and it keeps the rules Word, WPS and LibreOffice
+// rely on.
+#include "DocgenTestSupport.h"
+#include "docx/DocxFormat.h"
+#include "docx/DocxReader.h"
+#include "docx/DocxWriter.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+#include <QXmlStreamReader>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+using namespace support;
+
+namespace {
+const QString kW = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+
+// The runs of a block as the reader and writers see them: text with the
+// properties Word keeps, adjacent equal runs joined.
+QStringList runSignatures(const QTextBlock& block, const QTextDocument& document)
+{
+    QStringList runs;
+    QString last;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        const docx::RunFonts fonts = docx::FontsOf(f, document);
+        const QString key = QStringLiteral("%1%2%3%4 %5pt %6/%7")
+                                .arg(f.fontWeight() >= QFont::DemiBold ? "B" : "-", f.fontItalic() ? "I" : "-",
+                                     f.fontUnderline() ? "U" : "-", f.fontStrikeOut() ? "S" : "-")
+                                .arg(f.fontPointSize())
+                                .arg(fonts.ascii, fonts.eastAsia);
+        if (key == last)
+            runs.last() += it.fragment().text();
+        else
+            runs << key + QLatin1Char(':') + it.fragment().text();
+        last = key;
+    }
+    return runs;
+}
+
+QString paragraphSignature(const QTextBlock& block)
+{
+    const QTextBlockFormat f = block.blockFormat();
+    return QStringLiteral("align %1 left %2 right %3 first %4 before %5 after %6 line %7/%8 break %9")
+        .arg(int(f.alignment() & Qt::AlignHorizontal_Mask))
+        .arg(docx::PixelsToTwips(f.leftMargin()))
+        .arg(docx::PixelsToTwips(f.rightMargin()))
+        .arg(docx::PixelsToTwips(f.textIndent()))
+        .arg(docx::PixelsToTwips(f.topMargin()))
+        .arg(docx::PixelsToTwips(f.bottomMargin()))
+        .arg(f.lineHeightType())
+        .arg(f.lineHeightType() == QTextBlockFormat::SingleHeight ? 0 : qRound(f.lineHeight()))
+        .arg(int(f.pageBreakPolicy()));
+}
+
+QMap<QString, QByteArray> unzip(const QByteArray& archive)
+{
+    QMap<QString, QByteArray> parts;
+    QByteArray copy = archive;
+    QBuffer buffer(&copy);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip))
+        return parts;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        file.open(QIODevice::ReadOnly);
+        parts.insert(zip.getCurrentFileName(), file.readAll());
+    }
+    return parts;
+}
+
+// A document built here: the awkward texts a user may type.
+std::unique_ptr<QTextDocument> awkwardDocument()
+{
+    auto document = std::make_unique<QTextDocument>();
+    QTextCursor cursor(document.get());
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    docx::SetRunFonts(bold, QStringLiteral("Times New Roman"), QStringLiteral("宋体"));
+    cursor.insertText(QStringLiteral("委托方：A&B<公司>\"引号\"'单引号'"), bold);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("  两端有空格  "));
+    cursor.insertBlock();
+    QString controls = QStringLiteral("控制字符\x01与增补字符\U0001F600与U+FFFE之后");
+    controls.insert(controls.indexOf(QStringLiteral("之后")), QChar(0xFFFE));
+    cursor.insertText(controls);
+    cursor.insertBlock();
+    QTextTableFormat tableFormat;
+    tableFormat.setBorder(1);
+    QTextTable* table = cursor.insertTable(2, 3, tableFormat);
+    table->mergeCells(0, 0, 2, 1);
+    table->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("单元格"));
+    return document;
+}
+} // namespace
+
+class DocxWriterTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTripKeepsTextAndFormats_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString& name : TemplateNames())
+            QTest::newRow(name.toUtf8()) << TemplatePath(name);
+        for (const char* fixture : {"split_placeholder.docx", "libreoffice.docx", "wps_style.docx"})
+            QTest::newRow(fixture) << FixturePath(QString::fromLatin1(fixture));
+    }
+    void roundTripKeepsTextAndFormats()
+    {
+        QFETCH(QString, path);
+        const auto original = ReadDocx(ReadBytes(path));
+        const auto again = ReadDocx(WriteDocx(*original));
+        const QList<QTextBlock> before = Blocks(*original);
+        const QList<QTextBlock> after = Blocks(*again);
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            QCOMPARE(runSignatures(after[i], *again), runSignatures(before[i], *original));
+            QCOMPARE(paragraphSignature(after[i]), paragraphSignature(before[i]));
+        }
+        QCOMPARE(again->rootFrame()->childFrames().size(), original->rootFrame()->childFrames().size());
+        const docx::PageSetup a = docx::PageSetupOf(*original), b = docx::PageSetupOf(*again);
+        QCOMPARE(QList<int>({b.top, b.right, b.bottom, b.left}), QList<int>({a.top, a.right, a.bottom, a.left}));
+    }
+
+    // python-docx reads what the program writes, paragraph for paragraph.
+    void pythonDocxReadsWrittenFiles_data() { roundTripKeepsTextAndFormats_data(); }
+    void pythonDocxReadsWrittenFiles()
+    {
+        QFETCH(QString, path);
+        if (!HasPythonDocx())
+            QSKIP("python3-docx is not installed");
+        const auto original = ReadDocx(ReadBytes(path));
+        QTemporaryDir folder;
+        const QString written = folder.filePath(QStringLiteral("written.docx"));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WriteDocx(*original));
+        file.close();
+        QCOMPARE(PythonParagraphs(written), ParagraphTexts(*original));
+    }
+
+    // Word, WPS and LibreOffice refuse or repair files that break these.
+    void writtenFilesKeepWordsRules_data()
+    {
+        QTest::addColumn<QString>("path"); // empty: the awkward document
+        QTest::newRow("typed texts") << QString();
+        for (const QString& name : TemplateNames())
+            QTest::newRow(name.toUtf8()) << TemplatePath(name);
+    }
+    void writtenFilesKeepWordsRules()
+    {
+        QFETCH(QString, path);
+        const auto document = path.isEmpty() ? awkwardDocument() : ReadDocx(ReadBytes(path));
+        const QMap<QString, QByteArray> parts = unzip(WriteDocx(*document));
+        QVERIFY(parts.contains(QStringLiteral("[Content_Types].xml")));
+
+        // Every part is declared.
+        const QString types = QString::fromUtf8(parts.value(QStringLiteral("[Content_Types].xml")));
+        for (const QString& part : parts.keys()) {
+            if (part == QLatin1String("[Content_Types].xml") || part.endsWith(QLatin1String(".rels")))
+                continue;
+            QVERIFY2(types.contains(QStringLiteral("PartName=\"/%1\"").arg(part)), qPrintable(part));
+        }
+        QVERIFY(types.contains(QStringLiteral("Extension=\"rels\"")));
+
+        // Well-formed UTF-8 XML everywhere.
+        for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+            QVERIFY2(it.value().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\""), qPrintable(it.key()));
+            QXmlStreamReader xml(it.value());
+            while (!xml.atEnd())
+                xml.readNext();
+            QVERIFY2(!xml.hasError(), qPrintable(it.key() + QLatin1Char(' ') + xml.errorString()));
+        }
+
+        QXmlStreamReader xml(parts.value(QStringLiteral("word/document.xml")));
+        int depthOfBody = -1, depth = 0;
+        QString lastInBody;
+        QList<int> gridColumns; // per open table
+        QString texts;
+        while (!xml.atEnd()) {
+            const auto token = xml.readNext();
+            if (token == QXmlStreamReader::StartElement) {
+                ++depth;
+                const auto name = xml.name();
+                if (name == QLatin1String("body"))
+                    depthOfBody = depth;
+                if (depth == depthOfBody + 1)
+                    lastInBody = name.toString();
+                if (name == QLatin1String("rFonts"))
+                    for (const char* attribute : {"ascii", "hAnsi", "eastAsia"})
+                        QVERIFY2(!xml.attributes().value(kW, QLatin1String(attribute)).isEmpty(), attribute);
+                if (name == QLatin1String("tbl"))
+                    gridColumns << -1;
+                if (name == QLatin1String("tblGrid"))
+                    gridColumns.last() = 0;
+                if (name == QLatin1String("gridCol"))
+                    ++gridColumns.last();
+                if (name == QLatin1String("tr"))
+                    QVERIFY2(gridColumns.last() > 0, "a table row before its tblGrid");
+                if (name == QLatin1String("pgSz")) {
+                    QCOMPARE(xml.attributes().value(kW, QLatin1String("w")), QLatin1String("11906"));
+                    QCOMPARE(xml.attributes().value(kW, QLatin1String("h")), QLatin1String("16838"));
+                }
+                if (name == QLatin1String("t")) {
+                    const bool preserved =
+                        xml.attributes().value(QLatin1String("xml:space")) == QLatin1String("preserve");
+                    const QString text = xml.readElementText();
+                    --depth;
+                    texts += text;
+                    if (text != text.trimmed())
+                        QVERIFY2(preserved, qPrintable(text));
+                }
+            } else if (token == QXmlStreamReader::EndElement) {
+                if (xml.name() == QLatin1String("tbl"))
+                    gridColumns.removeLast();
+                --depth;
+            }
+        }
+        QCOMPARE(lastInBody, QStringLiteral("sectPr"));
+        if (path.isEmpty()) {
+            QVERIFY(texts.contains(QStringLiteral("委托方：A&B<公司>\"引号\"'单引号'")));
+            QVERIFY(texts.contains(QStringLiteral("  两端有空格  ")));
+            QVERIFY2(texts.contains(QStringLiteral("控制字符与增补字符\U0001F600与U+FFFE之后")), qPrintable(texts));
+        }
+    }
+
+    // LibreOffice, where installed, opens what the program writes.
+    void libreOfficeOpensWrittenFile()
+    {
+        const auto document = ReadDocx(ReadBytes(TemplatePath(QStringLiteral("取保候审申请书"))));
+        QTextCursor cursor(document.get());
+        cursor.insertText(QStringLiteral("A&B<公司>"));
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("bail.docx")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(WriteDocx(*document));
+        file.close();
+        const auto text = LibreOfficeText(file.fileName());
+        if (!text)
+            QSKIP("LibreOffice is not installed");
+        QVERIFY2(text->contains(QStringLiteral("A&B<公司>取保候审申请书")), qPrintable(*text));
+        QVERIFY(text->contains(QStringLiteral("为犯罪嫌疑人{犯罪嫌疑人姓名}申请取保候审。")));
+    }
+};
+
+QTEST_MAIN(DocxWriterTest)
+#include "tst_docx_writer.moc"
