@@ -20,11 +20,11 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QFont& font, Qt::A
 }
 } // namespace
 
-QWidget* BuildControl(QWidget* parent, const ControlSpec& spec)
+QWidget* BuildControl(QWidget* parent, const ControlSpec& row)
 {
-    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+    const QString text = QString::fromUtf8(row.text ? row.text : "");
     QWidget* w = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Ctl::Label:
         w = makeLabel(parent, text, SongFont(), Qt::AlignLeft | Qt::AlignVCenter);
         break;
@@ -40,7 +40,7 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec)
     case Ctl::List:
     case Ctl::EditList: {
         auto* box = new QComboBox(parent);
-        box->setEditable(spec.kind == Ctl::EditList);
+        box->setEditable(row.kind == Ctl::EditList);
         if (box->isEditable())
             box->setInsertPolicy(QComboBox::NoInsert);
         w = box;
@@ -69,13 +69,13 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& spec)
         break;
     }
     }
-    w->setObjectName(QString::fromUtf8(spec.name ? spec.name : ""));
-    w->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+    w->setObjectName(QString::fromUtf8(row.name ? row.name : ""));
+    w->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
     return w;
 }
 
-void BuildControls(QWidget* parent, std::initializer_list<ControlSpec> specs)
+void BuildControls(QWidget* parent, std::initializer_list<ControlSpec> rows)
 {
-    for (const ControlSpec& spec : specs)
-        BuildControl(parent, spec);
+    for (const ControlSpec& row : rows)
+        BuildControl(parent, row);
 }

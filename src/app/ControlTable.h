@@ -26,5 +26,5 @@ struct ControlSpec {
     int left, top, width, height;
 };
 
-QWidget* BuildControl(QWidget* parent, const ControlSpec& spec);
-void BuildControls(QWidget* parent, std::initializer_list<ControlSpec> specs);
+QWidget* BuildControl(QWidget* parent, const ControlSpec& row);
+void BuildControls(QWidget* parent, std::initializer_list<ControlSpec> rows);

@@ -120,12 +120,12 @@ void HomeForm::buildCategories()
         heading->setFont(SongFont(22.2, true));
         heading->setAlignment(Qt::AlignCenter);
     }
-    for (const ToolButton& spec : kButtons) {
+    for (const ToolButton& tool : kButtons) {
         auto* button = static_cast<QPushButton*>(
-            BuildControl(m_panel, {Ctl::Button, spec.name, spec.caption, spec.left, spec.top, 3012, 495}));
-        if (spec.hand != ToolButton::Never)
-            UseHandCursor(button, spec.hand == ToolButton::OnMove ? HandWhen::Moving : HandWhen::Pressed);
-        const QString screen = QString::fromLatin1(spec.screen);
+            BuildControl(m_panel, {Ctl::Button, tool.name, tool.caption, tool.left, tool.top, 3012, 495}));
+        if (tool.hand != ToolButton::Never)
+            UseHandCursor(button, tool.hand == ToolButton::OnMove ? HandWhen::Moving : HandWhen::Pressed);
+        const QString screen = QString::fromLatin1(tool.screen);
         connect(button, &QPushButton::clicked, this, [this, screen] {
             Navigator::OpenTool(screen);
             hide();
