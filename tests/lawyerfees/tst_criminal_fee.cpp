@@ -2,6 +2,9 @@
 #include "CriminalDefenseFeeForm.h"
 #include "FeeEstimateTestKit.h"
 
+#include "Navigator.h"
+
+#include <QPointer>
 #include <QTest>
 
 using namespace driver;
@@ -22,6 +25,7 @@ class CriminalFeeTest : public QObject {
     void computesTheDefenceFee_data();
     void computesTheDefenceFee();
     void printingBringsBackThePresetsAndKeepsTheFee();
+    void clearingBringsBackThePresetsAndAnEmptyFee();
 };
 
 void CriminalFeeTest::opensWithTheUsualBaseFee() {
@@ -85,6 +89,7 @@ void CriminalFeeTest::computesTheDefenceFee_data() {
         << "20493.696";
     QTest::newRow("kind of offence weighs nothing")
         << "8000" << QStringList{"北京", "三人一下", "高科技犯罪", "侦查", "需要", "难"} << "12080";
+    QTest::newRow("base with a unit") << "800元" << kPresets << "1208";
     QTest::newRow("empty base") << "" << QStringList{"北京以外城镇",         "十六人以上", "经济犯罪",
                                                      "侦查和审查起诉和一审", "需要",       "难"}
                                 << "0";
@@ -116,6 +121,27 @@ void CriminalFeeTest::printingBringsBackThePresetsAndKeepsTheFee() {
     QCOMPARE(Text(&form, QStringLiteral("刑事辩护费")), QStringLiteral("17500"));
     QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("8000"));
     QCOMPARE(feekit::Current(&form, kLists), kPresets);
+}
+
+// "清空" loads the screen anew: the usual base fee, the presets and no fee.
+void CriminalFeeTest::clearingBringsBackThePresetsAndAnEmptyFee() {
+    QPointer<QWidget> form = Navigator::OpenTool(QStringLiteral("CriminalDefenseFeeForm"));
+    QVERIFY(form);
+    Type(form, QStringLiteral("基本费用"), QStringLiteral("12345.6"));
+    feekit::ChooseAll(form, kLists, {"北京以外城镇", "八到十五人", "高科技犯罪", "二审", "需要", "难"});
+    Click(form, QStringLiteral("计算按钮"));
+    QCOMPARE(Text(form, QStringLiteral("刑事辩护费")), QStringLiteral("20493.696"));
+
+    Click(form, QStringLiteral("清空按钮"));
+    Settle();
+    QVERIFY(!form);
+    QWidget* fresh = FindScreen(QStringLiteral("CriminalDefenseFeeForm"));
+    QVERIFY(fresh);
+    QCOMPARE(Text(fresh, QStringLiteral("基本费用")), QStringLiteral("8000"));
+    QCOMPARE(feekit::Current(fresh, kLists), kPresets);
+    QCOMPARE(Text(fresh, QStringLiteral("刑事辩护费")), QString());
+    fresh->close();
+    Settle();
 }
 
 QTEST_MAIN(CriminalFeeTest)
