@@ -41,8 +41,12 @@ QWidget* BuildControl(QWidget* parent, const ControlSpec& row)
     case Ctl::EditList: {
         auto* box = new QComboBox(parent);
         box->setEditable(row.kind == Ctl::EditList);
-        if (box->isEditable())
+        if (box->isEditable()) {
             box->setInsertPolicy(QComboBox::NoInsert);
+            // What the user types counts as typed: no completion to an item
+            // ("3" must not become "30", "2010" not "2010年").
+            box->setCompleter(nullptr);
+        }
         w = box;
         break;
     }

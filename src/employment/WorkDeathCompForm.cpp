@@ -75,8 +75,11 @@ void WorkDeathCompForm::setSpouseCountToNone() {
 }
 
 void WorkDeathCompForm::setLoneElderToNone() {
-    // "0" is not one of the list's answers; it reads as "no".
-    list(kSpouseLoneElder)->setEditText(QStringLiteral("0"));
+    // "0" is not one of the list's answers; it reads as "no". No answer is
+    // chosen, so picking "是" again afterwards is a real change.
+    QComboBox* box = list(kSpouseLoneElder);
+    box->setCurrentIndex(-1);
+    box->setEditText(QStringLiteral("0"));
 }
 
 void WorkDeathCompForm::onActivate() {

@@ -31,6 +31,8 @@ class WorkDeathScreenTest : public QObject {
     void activationFillsTheLists();
     void compute_data();
     void compute();
+    void typedListTextCountsAsTyped_data();
+    void typedListTextCountsAsTyped();
     void spouseListsExcludeEachOtherByFocus();
     void printShowsGrantsAndResetsTheLists();
 };
@@ -99,6 +101,40 @@ void WorkDeathScreenTest::compute() {
     QCOMPARE(Texts(form, kResults), results);
 }
 
+void WorkDeathScreenTest::typedListTextCountsAsTyped_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("wage year without its unit is no year") << "统筹地区上年度职工月平均工资"
+                                                           << "2010"
+                                                           << "丧葬费"
+                                                           << "0";
+    QTest::newRow("income year without its unit is no year") << "全年城镇居民人均可支配收入"
+                                                             << "2009"
+                                                             << "一次性工亡补助金"
+                                                             << "0";
+    QTest::newRow("typed year with its unit") << "统筹地区上年度职工月平均工资"
+                                              << "2010年"
+                                              << "丧葬费"
+                                              << "25206";
+}
+
+void WorkDeathScreenTest::typedListTextCountsAsTyped() {
+    // Typed key by key into the list's text, as a user types: nothing is
+    // completed to a neighbouring item.
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QFETCH(QString, value);
+    WorkDeathCompForm form;
+    QVERIFY(ShowActive(form));
+    driver::TypeInto(driver::Child<QComboBox>(&form, list)->lineEdit(), typed);
+    QCOMPARE(driver::Text(&form, list), typed);
+    driver::Click(&form, "计算按钮");
+    QCOMPARE(driver::Text(&form, result), value);
+}
+
 void WorkDeathScreenTest::spouseListsExcludeEachOtherByFocus() {
     WorkDeathCompForm form;
     QVERIFY(ShowActive(form));
@@ -110,6 +146,7 @@ void WorkDeathScreenTest::spouseListsExcludeEachOtherByFocus() {
     // gives no lone-elder pension.
     spouses->setFocus();
     QCOMPARE(loneElder->currentText(), QStringLiteral("0"));
+    QCOMPARE(loneElder->currentIndex(), -1);
     Enter(form, "有无配偶", "1");
     driver::Click(&form, "计算按钮");
     QCOMPARE(driver::Text(&form, "配偶每月抚恤金"), QStringLiteral("2000"));

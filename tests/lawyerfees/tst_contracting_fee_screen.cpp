@@ -55,6 +55,14 @@ class ContractingFeeScreenTest : public QObject {
                                                 << ""
                                                 << "12.5倍"
                                                 << "15750";
+        QTest::newRow("typed 3 stays 3, not the item 30") << "1260"
+                                                          << ""
+                                                          << "3"
+                                                          << "3780";
+        QTest::newRow("typed 2 stays 2, not the item 20") << "1000"
+                                                          << ""
+                                                          << "2"
+                                                          << "2000";
         QTest::newRow("typed words read as 0") << "1260"
                                                << ""
                                                << "五倍"
@@ -75,6 +83,9 @@ class ContractingFeeScreenTest : public QObject {
         QFETCH(QString, fee);
         LawyerContractingFeeForm form;
         form.show();
+        // Active, as for a user: only then does a list complete what is typed.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         driver::Type(&form, kWage, wage);
         if (!picked.isEmpty())
             Choose(&form, kMultiple, picked);
