@@ -189,6 +189,9 @@ void ToolForm::showPrintScreen(const QStringList& lines)
 void ToolForm::runModal(QDialog& child)
 {
     child.exec();
+    // The screen is the active window again, as the window system makes it
+    // when a modal child closes; then its activation runs.
+    activateWindow();
     activate();
 }
 
