@@ -1,6 +1,7 @@
 // Development aid: renders a screen to a PNG so it can be looked at without a
 // display. Usage: quillmere_screenshot <ScreenClassName|HomeForm> out.png
 #include "HomeForm.h"
+#include "PrintPreviewForm.h"
 #include "ScreenFactory.h"
 
 #include <QApplication>
@@ -12,7 +13,16 @@ int main(int argc, char* argv[])
     if (argc < 3)
         return 2;
     const QString name = QString::fromLocal8Bit(argv[1]);
-    QWidget* screen = name == QLatin1String("HomeForm") ? new HomeForm : CreateScreen(name);
+    QWidget* screen = nullptr;
+    if (name == QLatin1String("HomeForm")) {
+        screen = new HomeForm;
+    } else if (name == QLatin1String("PrintPreviewForm")) {
+        auto* preview = new PrintPreviewForm;
+        preview->setContent(QStringLiteral("标的额:123456\r\n受理费:2769.12\r\n受理费减半:1384.56"));
+        screen = preview;
+    } else {
+        screen = CreateScreen(name);
+    }
     if (!screen)
         return 1;
     screen->show();
