@@ -8,6 +8,7 @@
 
 BailApplicationForm::BailApplicationForm(QWidget* parent) : ToolForm(QStringLiteral("BailApplicationForm"), parent)
 {
+    setPanelWidth(7812);
     addControls({
         {Ctl::Label, "标题", "生成取保候审申请书", 3120, 0, 2400, 270},
         {Ctl::Label, "", "律师事务所", 120, 840, 1260, 270},
@@ -30,11 +31,19 @@ BailApplicationForm::BailApplicationForm(QWidget* parent) : ToolForm(QStringLite
         {Ctl::Field, "要求人姓名", "", 5280, 1680, 2295, 270},
         {Ctl::Label, "", "保证方式", 3960, 2160, 1260, 276},
         {Ctl::List, "保证方式", "", 5280, 2160, 2292, 276},
-        {Ctl::Label, "保证人姓名或保证金额标签", "保证人姓名\n或保证金额", 3960, 2520, 1260, 510},
+        {Ctl::Label, "保证人姓名或保证金额标签", "保证人姓名或保证金额", 3960, 2520, 1260, 510},
         {Ctl::Field, "保证人姓名或保证金额", "", 5280, 2640, 2295, 270},
         {Ctl::Label, "", "致函时间", 3960, 3240, 1260, 270},
         {Ctl::Field, "致函时间", "", 5280, 3240, 2295, 270},
     });
+    // The label keeps its text whole and breaks after "姓名": it is made just
+    // wide enough for five characters of its own font.
+    if (auto* label = control<QLabel>(QStringLiteral("保证人姓名或保证金额标签"))) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        const int fiveCharacters = label->fontMetrics().horizontalAdvance(QStringLiteral("保证人姓名"));
+        label->resize(fiveCharacters + label->fontMetrics().averageCharWidth() / 2, label->height());
+    }
     placeFrame(3960, 4680);
     place(QStringLiteral("生成按钮"), 1560, 3960, 1455, 375);
     place(QStringLiteral("返回按钮"), 3240, 3960, 1455, 375);

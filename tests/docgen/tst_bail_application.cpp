@@ -111,6 +111,12 @@ private slots:
         QCOMPARE(Text(&form, QStringLiteral("致函时间")), QStringLiteral("2012年04月01日"));
         QCOMPARE(Text(&form, QStringLiteral("要求人")), QStringLiteral("本人"));
         QCOMPARE(Text(&form, QStringLiteral("保证方式")), QStringLiteral("保证人"));
+        QCOMPARE(Child<QWidget>(&form, QStringLiteral("大图框"))->width(), Twips(7812));
+        // The two-line label keeps its text whole.
+        QStringList labels;
+        for (auto* label : form.findChildren<QLabel*>())
+            labels << label->text();
+        QVERIFY(labels.contains(QStringLiteral("保证人姓名或保证金额")));
         fillFields(&form);
         withResult(&form, [](QWidget* result) {
             QCOMPARE(result->objectName(), QStringLiteral("BailApplicationResultForm"));
@@ -257,6 +263,57 @@ private slots:
         QVERIFY(ReadBytes(folder.filePath(QStringLiteral("无扩展名.doc"))).startsWith("{\\rtf1"));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("无扩展名.doc")});
         QCOMPARE(messages.messages(), QStringList());
+    }
+
+    // The real dialog takes the name whichever way it is given: handed over
+    // with selectFile() by a program, typed into the name field, or typed
+    // while the dialog itself has the keyboard. Its buttons speak Chinese.
+    void fileDialogTakesTheNameHoweverGiven_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("chosen by a program") << QStringLiteral("selectFile");
+        QTest::newRow("typed into the name field") << QStringLiteral("name field");
+        QTest::newRow("typed at the dialog") << QStringLiteral("dialog");
+    }
+    void fileDialogTakesTheNameHoweverGiven()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("申请书.docx"));
+        QStringList buttons;
+        BailApplicationForm form;
+        form.show();
+        Type(&form, QStringLiteral("犯罪嫌疑人姓名"), QStringLiteral("王小明"));
+        withResult(&form, [&](QWidget* result) {
+            WhenShown<QFileDialog>(QStringLiteral("FileDialog"), [&](QFileDialog* dialog) {
+                for (auto* button : dialog->findChildren<QPushButton*>())
+                    buttons << button->text();
+                // A dialog that ignored the name would stay open: close it
+                // then, so that the missing file fails the test.
+                QTimer::singleShot(1000, dialog, [dialog] { dialog->reject(); });
+                if (how == QLatin1String("selectFile")) {
+                    dialog->selectFile(path);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                    return;
+                }
+                QWidget* target = how == QLatin1String("dialog")
+                                      ? static_cast<QWidget*>(dialog)
+                                      : dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                for (const QChar c : path) {
+                    if (c.unicode() < 128)
+                        QTest::keyClick(target, c.toLatin1());
+                    else
+                        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                }
+                QTest::keyClick(target, Qt::Key_Return);
+            });
+            Click(result, QStringLiteral("另存为按钮"));
+        });
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({QStringLiteral("保存"), QStringLiteral("取消")}));
+        QVERIFY2(ReadBytes(path).startsWith("PK"), qPrintable(how));
+        if (HasPythonDocx())
+            QVERIFY(PythonParagraphs(path).contains(QStringLiteral("为犯罪嫌疑人王小明申请取保候审。")));
     }
 
     // Replacing a file is asked first; "否" keeps it and the dialog open.
