@@ -13,8 +13,8 @@ public:
         auto* widget = static_cast<QWidget*>(watched);
         if (event->type() == QEvent::MouseButtonPress)
             widget->setCursor(Qt::PointingHandCursor);
-        else if (event->type() == QEvent::MouseMove && !(widget->cursor().shape() == Qt::PointingHandCursor &&
-                                                          QWidget::mouseGrabber() == widget))
+        else if (event->type() == QEvent::MouseMove &&
+                 !(widget->cursor().shape() == Qt::PointingHandCursor && QWidget::mouseGrabber() == widget))
             widget->unsetCursor();
         return false;
     }

@@ -108,7 +108,10 @@ HomeForm::HomeForm(QWidget* parent)
     Navigator::RegisterHome(this);
 }
 
-HomeForm::~HomeForm() { Navigator::ForgetHome(this); }
+HomeForm::~HomeForm()
+{
+    Navigator::ForgetHome(this);
+}
 
 void HomeForm::buildCategories()
 {

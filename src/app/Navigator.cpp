@@ -42,7 +42,10 @@ QWidget* showNew(const QString& className)
 } // namespace
 
 namespace Navigator {
-void RegisterHome(HomeForm* home) { loadedHome() = home; }
+void RegisterHome(HomeForm* home)
+{
+    loadedHome() = home;
+}
 
 void ForgetHome(HomeForm* home)
 {
@@ -50,7 +53,10 @@ void ForgetHome(HomeForm* home)
         loadedHome() = nullptr;
 }
 
-HomeForm* LoadedHome() { return loadedHome(); }
+HomeForm* LoadedHome()
+{
+    return loadedHome();
+}
 
 void ShowHome()
 {

@@ -16,8 +16,8 @@ HomeForm* LoadedHome();
 // Shows the loaded home screen, loading a new one if there is none.
 void ShowHome();
 void UnloadHome();
-// Creates a tool screen by class name, shown and activated. Returns the new screen (owned by itself: it is deleted when it
-// closes).
+// Creates a tool screen by class name, shown and activated. Returns the new screen (owned by itself: it is deleted when
+// it closes).
 QWidget* OpenTool(const QString& className);
 // "清空": unload the screen (the home screen returns), show the same screen
 // anew, then unload the home screen.

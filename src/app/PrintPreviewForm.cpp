@@ -44,7 +44,10 @@ void drawWatermark(QPainter& painter, double dpi)
 }
 } // namespace
 
-void PrintPreviewForm::SetOutputFile(const QString& pdfPath) { outputFile() = pdfPath; }
+void PrintPreviewForm::SetOutputFile(const QString& pdfPath)
+{
+    outputFile() = pdfPath;
+}
 
 PrintPreviewForm::PrintPreviewForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -81,8 +84,14 @@ PrintPreviewForm::PrintPreviewForm(QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void PrintPreviewForm::setContent(const QString& text) { m_content->setText(text); }
-QString PrintPreviewForm::content() const { return m_content->text(); }
+void PrintPreviewForm::setContent(const QString& text)
+{
+    m_content->setText(text);
+}
+QString PrintPreviewForm::content() const
+{
+    return m_content->text();
+}
 
 void PrintPreviewForm::paintEvent(QPaintEvent*)
 {

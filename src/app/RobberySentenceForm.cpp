@@ -21,15 +21,16 @@ RobberySentenceForm::RobberySentenceForm(QWidget* parent)
     setWindowTitle(QStringLiteral("判断刑期之抢劫"));
     setFixedSize(Twips(8124), Twips(5928));
 
-    auto* notice = static_cast<QLabel*>(BuildControl(this, {Ctl::Label, "", "暂时只对Orvanta所律师开放", 720, 600, 6012, 612}));
+    auto* notice =
+        static_cast<QLabel*>(BuildControl(this, {Ctl::Label, "", "暂时只对Orvanta所律师开放", 720, 600, 6012, 612}));
     notice->setFont(SongFont(25.8));
     notice->setAlignment(Qt::AlignCenter);
     BuildControls(this, {
-        {Ctl::Button, "计算按钮", "计算", 240, 1320, 1575, 375},
-        {Ctl::Button, "打印按钮", "打印", 2040, 1320, 1575, 375},
-        {Ctl::Button, "返回按钮", "返回", 3840, 1320, 1575, 375},
-        {Ctl::Button, "清空按钮", "清空", 5640, 1320, 1575, 375},
-    });
+                            {Ctl::Button, "计算按钮", "计算", 240, 1320, 1575, 375},
+                            {Ctl::Button, "打印按钮", "打印", 2040, 1320, 1575, 375},
+                            {Ctl::Button, "返回按钮", "返回", 3840, 1320, 1575, 375},
+                            {Ctl::Button, "清空按钮", "清空", 5640, 1320, 1575, 375},
+                        });
     MakeFooterLine(this)->setGeometry(TwipsRect(240, 1920, 6972, 612));
     QLabel* link = MakeLinkLabel(this);
     link->setGeometry(TwipsRect(1560, 2160, 1812, 252));

@@ -7,9 +7,9 @@
 struct ScreenEntry {
     const char* className;
     const char* caption;
-    int panelHeight;    // 1/1440 inch
-    bool calculator;    // 计算/打印/清空 and the two area headings
-    int legalPage;      // 0: no 法条依据 button
+    int panelHeight; // 1/1440 inch
+    bool calculator; // 计算/打印/清空 and the two area headings
+    int legalPage;   // 0: no 法条依据 button
 };
 
 // The entry of a framed screen, or nullptr for an unknown name.

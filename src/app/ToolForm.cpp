@@ -98,11 +98,13 @@ void ToolForm::buildFrame()
             {Ctl::Heading, "原始数据区", "原始数据区", 240, 600, 3132, 252},
             {Ctl::Heading, "计算结果区", "计算结果区", 4680, 600, 3132, 252},
         });
-        connect(addFrameButton("计算按钮", "计算"), &QPushButton::clicked, this, [this] { guarded([this] { compute(); }); });
+        connect(addFrameButton("计算按钮", "计算"), &QPushButton::clicked, this,
+                [this] { guarded([this] { compute(); }); });
         connect(addFrameButton("打印按钮", "打印"), &QPushButton::clicked, this,
                 [this] { guarded([this] { showPrintScreen(printLines()); }); });
     } else {
-        connect(addFrameButton("生成按钮", "生成"), &QPushButton::clicked, this, [this] { guarded([this] { generate(); }); });
+        connect(addFrameButton("生成按钮", "生成"), &QPushButton::clicked, this,
+                [this] { guarded([this] { generate(); }); });
     }
     connect(addFrameButton("返回按钮", "返回"), &QPushButton::clicked, this, &QWidget::close);
     if (m_entry->calculator)
@@ -143,7 +145,10 @@ void ToolForm::setPanelWidth(int widthTwips)
     m_panel->resize(Twips(widthTwips), m_panel->height());
 }
 
-void ToolForm::addControls(std::initializer_list<ControlSpec> specs) { BuildControls(m_panel, specs); }
+void ToolForm::addControls(std::initializer_list<ControlSpec> specs)
+{
+    BuildControls(m_panel, specs);
+}
 
 void ToolForm::place(const QString& name, int left, int top, int width, int height)
 {
@@ -151,8 +156,14 @@ void ToolForm::place(const QString& name, int left, int top, int width, int heig
         w->setGeometry(TwipsRect(left, top, width, height));
 }
 
-QLineEdit* ToolForm::field(const QString& name) const { return control<QLineEdit>(name); }
-QComboBox* ToolForm::list(const QString& name) const { return control<QComboBox>(name); }
+QLineEdit* ToolForm::field(const QString& name) const
+{
+    return control<QLineEdit>(name);
+}
+QComboBox* ToolForm::list(const QString& name) const
+{
+    return control<QComboBox>(name);
+}
 
 QString ToolForm::text(const QString& name) const
 {
@@ -175,9 +186,15 @@ void ToolForm::setText(const QString& name, const QString& value)
         label->setText(value);
 }
 
-void ToolForm::activate() { guarded([this] { onActivate(); }); }
+void ToolForm::activate()
+{
+    guarded([this] { onActivate(); });
+}
 
-void ToolForm::reloadScreen() { Navigator::ReloadScreen(this); }
+void ToolForm::reloadScreen()
+{
+    Navigator::ReloadScreen(this);
+}
 
 void ToolForm::showPrintScreen(const QStringList& lines)
 {

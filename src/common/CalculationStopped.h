@@ -8,8 +8,7 @@
 // user; fields written before the stop keep their new texts.
 class CalculationStopped : public std::runtime_error {
 public:
-    explicit CalculationStopped(const QString& reason)
-        : std::runtime_error(reason.toStdString()), m_reason(reason) {}
+    explicit CalculationStopped(const QString& reason) : std::runtime_error(reason.toStdString()), m_reason(reason) {}
     // The reason in the user's words, for example "“兄弟姐妹人数”不能为-1".
     const QString& reason() const { return m_reason; }
 

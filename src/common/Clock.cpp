@@ -9,8 +9,20 @@ QDate& fixedDay()
 } // namespace
 
 namespace Clock {
-QDate today() { return fixedDay().isValid() ? fixedDay() : QDate::currentDate(); }
-int currentYear() { return today().year(); }
-void setToday(const QDate& date) { fixedDay() = date; }
-void reset() { fixedDay() = QDate(); }
+QDate today()
+{
+    return fixedDay().isValid() ? fixedDay() : QDate::currentDate();
+}
+int currentYear()
+{
+    return today().year();
+}
+void setToday(const QDate& date)
+{
+    fixedDay() = date;
+}
+void reset()
+{
+    fixedDay() = QDate();
+}
 } // namespace Clock

@@ -9,6 +9,12 @@ QDate MakeDate(int year, int month, int day)
     return QDate(year + yearShift, normalMonth, 1).addDays(day - 1);
 }
 
-qint64 DaysBetween(const QDate& from, const QDate& to) { return from.daysTo(to); }
+qint64 DaysBetween(const QDate& from, const QDate& to)
+{
+    return from.daysTo(to);
+}
 
-QString ChineseDate(const QDate& date) { return date.toString(QStringLiteral("yyyy年MM月dd日")); }
+QString ChineseDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy年MM月dd日"));
+}

@@ -20,4 +20,7 @@ void OpenUrl(const QString& address)
     QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
-void SetUrlOpener(std::function<void(const QString&)> f) { opener() = std::move(f); }
+void SetUrlOpener(std::function<void(const QString&)> f)
+{
+    opener() = std::move(f);
+}

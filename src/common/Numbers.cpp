@@ -10,9 +10,15 @@
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\u3000'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\u3000';
+}
 
-QString named(const QString& what) { return what.isEmpty() ? QStringLiteral("数值") : QStringLiteral("“%1”").arg(what); }
+QString named(const QString& what)
+{
+    return what.isEmpty() ? QStringLiteral("数值") : QStringLiteral("“%1”").arg(what);
+}
 
 double checkedRange(double value)
 {
@@ -30,8 +36,9 @@ double radixValue(const QString& text, int from, int base)
         if (isBlank(c))
             continue;
         const int digit = c.isDigit() ? c.digitValue()
-                          : (base == 16 && c.toUpper() >= u'A' && c.toUpper() <= u'F') ? c.toUpper().unicode() - 'A' + 10
-                                                                                         : -1;
+                          : (base == 16 && c.toUpper() >= u'A' && c.toUpper() <= u'F')
+                              ? c.toUpper().unicode() - 'A' + 10
+                              : -1;
         if (digit < 0 || digit >= base)
             break;
         value = value * base + digit;
@@ -99,7 +106,10 @@ static QString generalFormat(double value, int digits)
     return text;
 }
 
-QString NumText(double value) { return generalFormat(value, 15); }
+QString NumText(double value)
+{
+    return generalFormat(value, 15);
+}
 
 QString SingleText(double value)
 {
@@ -131,7 +141,10 @@ double StrictNumber(const QString& text, const QString& what)
     return value;
 }
 
-std::int16_t RoundInt(const QString& text, const QString& what) { return RoundInt(StrictNumber(text, what), what); }
+std::int16_t RoundInt(const QString& text, const QString& what)
+{
+    return RoundInt(StrictNumber(text, what), what);
+}
 
 double Divide(double a, double b, const QString& what)
 {

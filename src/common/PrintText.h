@@ -4,4 +4,7 @@
 
 // The print convention of every calculator: "label:value" lines joined with
 // CR LF, no title, no empty line, no line break after the last line.
-inline QString ComposePrintText(const QStringList& lines) { return lines.join(QStringLiteral("\r\n")); }
+inline QString ComposePrintText(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("\r\n"));
+}

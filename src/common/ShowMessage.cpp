@@ -8,8 +8,14 @@ MessageCapture*& activeCapture()
 }
 } // namespace
 
-MessageCapture::MessageCapture() : m_previous(activeCapture()) { activeCapture() = this; }
-MessageCapture::~MessageCapture() { activeCapture() = m_previous; }
+MessageCapture::MessageCapture() : m_previous(activeCapture())
+{
+    activeCapture() = this;
+}
+MessageCapture::~MessageCapture()
+{
+    activeCapture() = m_previous;
+}
 
 void ShowMessage(const QString& text, QMessageBox::Icon icon)
 {

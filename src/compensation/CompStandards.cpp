@@ -7,7 +7,8 @@ constexpr CompStandards kStandards2011{29073, 19934, 13262, 10109, 4201, 50, 50}
 constexpr CompStandards kStandards2012{32903, 21984, 14736, 11078, 4201, 50, 50};
 } // namespace
 
-std::optional<CompStandards> LookUpStandards(const QString& accidentYear) {
+std::optional<CompStandards> LookUpStandards(const QString& accidentYear)
+{
     if (accidentYear == QLatin1String("2011"))
         return kStandards2011;
     if (accidentYear == QLatin1String("2012"))
@@ -15,10 +16,12 @@ std::optional<CompStandards> LookUpStandards(const QString& accidentYear) {
     return std::nullopt;
 }
 
-double IncomeOf(const CompStandards& standards, ResidenceKind kind) {
+double IncomeOf(const CompStandards& standards, ResidenceKind kind)
+{
     return kind == ResidenceKind::Urban ? standards.urbanDisposableIncome : standards.ruralNetIncome;
 }
 
-double ConsumptionOf(const CompStandards& standards, ResidenceKind kind) {
+double ConsumptionOf(const CompStandards& standards, ResidenceKind kind)
+{
     return kind == ResidenceKind::Urban ? standards.urbanConsumption : standards.ruralLivingConsumption;
 }

@@ -24,7 +24,8 @@ constexpr int kRightField = 6360, kRightFieldWidth = 2160;
 constexpr int kFirstTableYear = 2011;
 constexpr int kFirstBirthYear = 1920;
 
-QStringList numberItems(int from, int to) {
+QStringList numberItems(int from, int to)
+{
     QStringList items;
     const int step = from <= to ? 1 : -1;
     for (int n = from; n != to + step; n += step)
@@ -35,7 +36,8 @@ QStringList numberItems(int from, int to) {
 // The current year down to 2011, so that both years of the table can be
 // picked whatever today's year; never fewer than the current year and the
 // one before it.
-QStringList accidentYearItems() {
+QStringList accidentYearItems()
+{
     const int year = Clock::currentYear();
     return numberItems(year, std::min(kFirstTableYear, year - 1));
 }
@@ -43,18 +45,22 @@ QStringList accidentYearItems() {
 
 CompensationForm::CompensationForm(const QString& className, ResidenceKind residence, const char* title,
                                    QWidget* parent)
-    : ToolForm(className, parent), m_residence(residence) {
+    : ToolForm(className, parent), m_residence(residence)
+{
     setText(QStringLiteral("标题"), QString::fromUtf8(title));
 }
 
-int CompensationForm::nextLeftTop() {
+int CompensationForm::nextLeftTop()
+{
     return kFirstRowTop + kRowPitch * m_leftRow++;
 }
-int CompensationForm::nextRightTop() {
+int CompensationForm::nextRightTop()
+{
     return kFirstRowTop + kRowPitch * m_rightRow++ + m_rightExtra;
 }
 
-void CompensationForm::addDateRows(bool unitLabels) {
+void CompensationForm::addDateRows(bool unitLabels)
+{
     for (const char* prefix : {"受害人生日", "事故发生日"}) {
         const int top = nextLeftTop();
         const QByteArray name(prefix);
@@ -71,27 +77,30 @@ void CompensationForm::addDateRows(bool unitLabels) {
     }
 }
 
-void CompensationForm::addInputList(const char* name, const char* label) {
+void CompensationForm::addInputList(const char* name, const char* label)
+{
     const int top = nextLeftTop();
     BuildControl(panel(), {Ctl::Label, "", label, kLeftLabel, top, kLeftLabelWidth, kRowHeight});
     BuildControl(panel(), {Ctl::List, name, "", kLeftField, top, kLeftFieldWidth, kRowHeight});
 }
 
-void CompensationForm::addInputField(const char* name, const char* label) {
+void CompensationForm::addInputField(const char* name, const char* label)
+{
     const int top = nextLeftTop();
-    BuildControl(panel(),
-                 {Ctl::Label, "", label ? label : name, kLeftLabel, top, kLeftLabelWidth, kRowHeight});
+    BuildControl(panel(), {Ctl::Label, "", label ? label : name, kLeftLabel, top, kLeftLabelWidth, kRowHeight});
     BuildControl(panel(), {Ctl::Field, name, "", kLeftField, top, kLeftFieldWidth, kRowHeight});
 }
 
-void CompensationForm::addResultField(const char* name, int extraGap) {
+void CompensationForm::addResultField(const char* name, int extraGap)
+{
     m_rightExtra += extraGap;
     const int top = nextRightTop();
     BuildControl(panel(), {Ctl::Label, "", name, kRightLabel, top, kRightLabelWidth, kRowHeight});
     BuildControl(panel(), {Ctl::Field, name, "", kRightField, top, kRightFieldWidth, kRowHeight});
 }
 
-void CompensationForm::addSharedInputs() {
+void CompensationForm::addSharedInputs()
+{
     for (const char* name : {"最近三年日平均收入", "护理人员1的工资", "护理人员2的工资", "人员1的护理天数",
                              "人员2的护理天数", "住院天数", "误工天数", "住宿天数"})
         addInputField(name);
@@ -105,7 +114,8 @@ void CompensationForm::addSharedInputs() {
         addInputField(name);
 }
 
-void CompensationForm::addSharedResults() {
+void CompensationForm::addSharedResults()
+{
     for (const char* name : {"人员1的护理费", "人员2的护理费", "住院伙食补助", "误工费", "住宿费"})
         addResultField(name);
     for (int i = 1; i <= kChildren; ++i)
@@ -116,18 +126,21 @@ void CompensationForm::addSharedResults() {
         addResultField(name);
 }
 
-void CompensationForm::fillList(QComboBox* list, const QStringList& items, const QString& preset) {
+void CompensationForm::fillList(QComboBox* list, const QStringList& items, const QString& preset)
+{
     // A preset that is not among the items (a clock set before 1988, say)
     // leaves the first item selected.
     RefillList(list, items, preset);
 }
 
-void CompensationForm::fillMonthLists() {
+void CompensationForm::fillMonthLists()
+{
     for (const char* name : {"受害人生日月", "事故发生日月"})
         fillList(list(QString::fromUtf8(name)), numberItems(1, 12), QString());
 }
 
-void CompensationForm::presetDateAndFamilyLists(bool refillMonths) {
+void CompensationForm::presetDateAndFamilyLists(bool refillMonths)
+{
     fillList(list(QStringLiteral("夫妻或单亲")), {QStringLiteral("单亲"), QStringLiteral("夫妻")},
              QStringLiteral("夫妻"));
     fillList(list(QStringLiteral("受害人生日年")), numberItems(Clock::currentYear(), kFirstBirthYear),
@@ -144,7 +157,8 @@ void CompensationForm::presetDateAndFamilyLists(bool refillMonths) {
     }
 }
 
-bool CompensationForm::datesChosen(const QString& emptyAccidentMessage) const {
+bool CompensationForm::datesChosen(const QString& emptyAccidentMessage) const
+{
     const auto anyEmpty = [this](const char* prefix) {
         const QString name = QString::fromUtf8(prefix);
         for (const QString& part : {QStringLiteral("年"), QStringLiteral("月"), QStringLiteral("日")})
@@ -163,14 +177,16 @@ bool CompensationForm::datesChosen(const QString& emptyAccidentMessage) const {
     return true;
 }
 
-CompStandards CompensationForm::standardsOfAccidentYear() const {
+CompStandards CompensationForm::standardsOfAccidentYear() const
+{
     if (const auto standards = LookUpStandards(text(QStringLiteral("事故发生日年"))))
         return *standards;
     ShowMessage(QStringLiteral("请升级"));
     return ZeroStandards;
 }
 
-int CompensationForm::victimAge() const {
+int CompensationForm::victimAge() const
+{
     const auto date = [this](const QString& prefix) {
         return DateTexts{text(prefix + QStringLiteral("年")), text(prefix + QStringLiteral("月")),
                          text(prefix + QStringLiteral("日"))};
@@ -178,11 +194,13 @@ int CompensationForm::victimAge() const {
     return AgeAtAccident(date(QStringLiteral("受害人生日")), date(QStringLiteral("事故发生日")));
 }
 
-void CompensationForm::writeNumber(const QString& name, double value) {
+void CompensationForm::writeNumber(const QString& name, double value)
+{
     setText(name, NumText(value));
 }
 
-void CompensationForm::writeDailyItems(const CompStandards& standards) {
+void CompensationForm::writeDailyItems(const CompStandards& standards)
+{
     const auto value = [this](const char* name) { return ValOf(text(QString::fromUtf8(name))); };
     writeNumber(QStringLiteral("人员1的护理费"), value("护理人员1的工资") * value("人员1的护理天数"));
     writeNumber(QStringLiteral("人员2的护理费"), value("护理人员2的工资") * value("人员2的护理天数"));
@@ -191,23 +209,27 @@ void CompensationForm::writeDailyItems(const CompStandards& standards) {
     writeNumber(QStringLiteral("住宿费"), standards.lodgingPerDay * value("住宿天数"));
 }
 
-void CompensationForm::writeTypedCosts(const QStringList& costFields) {
+void CompensationForm::writeTypedCosts(const QStringList& costFields)
+{
     for (const QString& name : costFields)
         writeNumber(QStringLiteral("计算") + name, ValOf(text(name)));
 }
 
-double CompensationForm::sumOfFields(const QStringList& names) const {
+double CompensationForm::sumOfFields(const QStringList& names) const
+{
     double sum = 0;
     for (const QString& name : names)
         sum += ValOf(text(name));
     return sum;
 }
 
-QString CompensationForm::printLine(const QString& label, const QString& field) const {
+QString CompensationForm::printLine(const QString& label, const QString& field) const
+{
     return label + QStringLiteral(":") + text(field);
 }
 
-QStringList CompensationForm::middlePrintLines() const {
+QStringList CompensationForm::middlePrintLines() const
+{
     return {printLine(QStringLiteral("误工费"), QStringLiteral("误工费")),
             printLine(QStringLiteral("人员1的护理费"), QStringLiteral("人员1的护理费")),
             printLine(QStringLiteral("人员2的护理费"), QStringLiteral("人员2的护理费")),

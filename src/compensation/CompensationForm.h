@@ -14,7 +14,7 @@ class QComboBox;
 // screens add their own fields and their own order of terms.
 class CompensationForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     static constexpr int kChildren = 6;
     static constexpr int kElders = 4;
 
@@ -23,7 +23,7 @@ class CompensationForm : public ToolForm {
     static QString childSupportField(int i) { return QStringLiteral("扶养费孩子%1").arg(i); }
     static QString elderSupportField(int i) { return QStringLiteral("扶养费老人%1").arg(i); }
 
-  protected:
+protected:
     CompensationForm(const QString& className, ResidenceKind residence, const char* title, QWidget* parent);
 
     ResidenceKind residence() const { return m_residence; }
@@ -64,7 +64,7 @@ class CompensationForm : public ToolForm {
     // support, hospital meals, accommodation and the three typed costs.
     QStringList middlePrintLines() const;
 
-  private:
+private:
     int nextLeftTop();
     int nextRightTop();
 

@@ -8,9 +8,9 @@ namespace {
 constexpr int kFuneralMonths = 6;
 } // namespace
 
-DeathCompForm::DeathCompForm(const QString& className, ResidenceKind residence, const char* title,
-                             QWidget* parent)
-    : CompensationForm(className, residence, title, parent) {
+DeathCompForm::DeathCompForm(const QString& className, ResidenceKind residence, const char* title, QWidget* parent)
+    : CompensationForm(className, residence, title, parent)
+{
     addDateRows(true);
     addSharedInputs();
 
@@ -22,11 +22,13 @@ DeathCompForm::DeathCompForm(const QString& className, ResidenceKind residence, 
     fillMonthLists();
 }
 
-void DeathCompForm::onActivate() {
+void DeathCompForm::onActivate()
+{
     presetDateAndFamilyLists(false);
 }
 
-void DeathCompForm::compute() {
+void DeathCompForm::compute()
+{
     if (!datesChosen(QStringLiteral("请输入事故发生日.")))
         return;
     const CompStandards standards = standardsOfAccidentYear();
@@ -40,15 +42,15 @@ void DeathCompForm::compute() {
     writeSupport(standards);
     writeTypedCosts({QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费")});
     writeNumber(QStringLiteral("丧葬费"), standards.monthlyAverageWage * kFuneralMonths);
-    writeNumber(
-        QStringLiteral("合计"),
-        sumOfFields({QStringLiteral("死亡赔偿金"), QStringLiteral("误工费"), QStringLiteral("人员1的护理费"),
-                     QStringLiteral("人员2的护理费"), QStringLiteral("扶养费合计"),
-                     QStringLiteral("住院伙食补助"), QStringLiteral("住宿费"), QStringLiteral("计算交通费"),
-                     QStringLiteral("计算医疗费"), QStringLiteral("计算营养费"), QStringLiteral("丧葬费")}));
+    writeNumber(QStringLiteral("合计"),
+                sumOfFields({QStringLiteral("死亡赔偿金"), QStringLiteral("误工费"), QStringLiteral("人员1的护理费"),
+                             QStringLiteral("人员2的护理费"), QStringLiteral("扶养费合计"),
+                             QStringLiteral("住院伙食补助"), QStringLiteral("住宿费"), QStringLiteral("计算交通费"),
+                             QStringLiteral("计算医疗费"), QStringLiteral("计算营养费"), QStringLiteral("丧葬费")}));
 }
 
-void DeathCompForm::writeSupport(const CompStandards& standards) {
+void DeathCompForm::writeSupport(const CompStandards& standards)
+{
     const double consumption = ConsumptionOf(standards, residence());
     QStringList supportFields;
 
@@ -73,7 +75,8 @@ void DeathCompForm::writeSupport(const CompStandards& standards) {
         writeNumber(total, ceiling);
 }
 
-QStringList DeathCompForm::printLines() const {
+QStringList DeathCompForm::printLines() const
+{
     return QStringList{printLine(QStringLiteral("死亡赔偿金"), QStringLiteral("死亡赔偿金"))}
            << middlePrintLines() << printLine(QStringLiteral("丧葬费"), QStringLiteral("丧葬费"))
            << printLine(QStringLiteral("合计"), QStringLiteral("合计"));

@@ -5,13 +5,13 @@
 // typed and capped at 20 years of consumption, and a funeral allowance.
 class DeathCompForm : public CompensationForm {
     Q_OBJECT
-  protected:
+protected:
     DeathCompForm(const QString& className, ResidenceKind residence, const char* title, QWidget* parent);
 
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;
 
-  private:
+private:
     void writeSupport(const CompStandards& standards);
 };

@@ -7,7 +7,8 @@
 #include <QComboBox>
 
 namespace {
-QStringList gradeItems(bool startsEmpty) {
+QStringList gradeItems(bool startsEmpty)
+{
     QStringList items;
     if (startsEmpty)
         items << QString();
@@ -17,9 +18,9 @@ QStringList gradeItems(bool startsEmpty) {
 }
 } // namespace
 
-DisabilityCompForm::DisabilityCompForm(const QString& className, const DisabilityVariant& variant,
-                                       QWidget* parent)
-    : CompensationForm(className, variant.residence, variant.title, parent), m_variant(variant) {
+DisabilityCompForm::DisabilityCompForm(const QString& className, const DisabilityVariant& variant, QWidget* parent)
+    : CompensationForm(className, variant.residence, variant.title, parent), m_variant(variant)
+{
     addDateRows(variant.dateUnitLabels);
     addInputList("伤残等级", "伤残等级");
     addSharedInputs();
@@ -31,13 +32,15 @@ DisabilityCompForm::DisabilityCompForm(const QString& className, const Disabilit
     addResultField("合计", 120);
 }
 
-void DisabilityCompForm::onActivate() {
+void DisabilityCompForm::onActivate()
+{
     presetDateAndFamilyLists(true);
     const QStringList grades = gradeItems(m_variant.gradeStartsEmpty);
     fillList(list(QStringLiteral("伤残等级")), grades, grades.first());
 }
 
-void DisabilityCompForm::compute() {
+void DisabilityCompForm::compute()
+{
     if (!datesChosen(QStringLiteral("请选择事故发生日.")))
         return;
     const CompStandards standards = standardsOfAccidentYear();
@@ -51,18 +54,18 @@ void DisabilityCompForm::compute() {
         setText(QStringLiteral("伤残赔偿金"), QStringLiteral("0"));
     writeDailyItems(standards);
     writeSupport(standards, coefficient);
-    writeTypedCosts({QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费"),
-                     QStringLiteral("残疾辅助器具")});
+    writeTypedCosts(
+        {QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费"), QStringLiteral("残疾辅助器具")});
     writeNumber(
         QStringLiteral("合计"),
-        sumOfFields({QStringLiteral("伤残赔偿金"), QStringLiteral("人员1的护理费"),
-                     QStringLiteral("人员2的护理费"), QStringLiteral("扶养费合计"),
-                     QStringLiteral("住院伙食补助"), QStringLiteral("误工费"), QStringLiteral("住宿费"),
-                     QStringLiteral("计算交通费"), QStringLiteral("计算医疗费"), QStringLiteral("计算营养费"),
-                     QStringLiteral("计算残疾辅助器具")}));
+        sumOfFields({QStringLiteral("伤残赔偿金"), QStringLiteral("人员1的护理费"), QStringLiteral("人员2的护理费"),
+                     QStringLiteral("扶养费合计"), QStringLiteral("住院伙食补助"), QStringLiteral("误工费"),
+                     QStringLiteral("住宿费"), QStringLiteral("计算交通费"), QStringLiteral("计算医疗费"),
+                     QStringLiteral("计算营养费"), QStringLiteral("计算残疾辅助器具")}));
 }
 
-void DisabilityCompForm::writeSupport(const CompStandards& standards, double coefficient) {
+void DisabilityCompForm::writeSupport(const CompStandards& standards, double coefficient)
+{
     const double consumption = ConsumptionOf(standards, residence());
     QStringList supportFields;
 
@@ -86,7 +89,8 @@ void DisabilityCompForm::writeSupport(const CompStandards& standards, double coe
     writeNumber(QStringLiteral("扶养费合计"), sumOfFields(supportFields));
 }
 
-QStringList DisabilityCompForm::printLines() const {
+QStringList DisabilityCompForm::printLines() const
+{
     return QStringList{printLine(QStringLiteral("伤残赔偿金"), QStringLiteral("伤残赔偿金")) +
                        QString::fromUtf8(m_variant.compensationNote)}
            << middlePrintLines()

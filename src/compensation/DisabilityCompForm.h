@@ -16,14 +16,14 @@ struct DisabilityVariant {
 // and has no ceiling.
 class DisabilityCompForm : public CompensationForm {
     Q_OBJECT
-  protected:
+protected:
     DisabilityCompForm(const QString& className, const DisabilityVariant& variant, QWidget* parent);
 
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;
 
-  private:
+private:
     void writeSupport(const CompStandards& standards, double coefficient);
 
     DisabilityVariant m_variant;

@@ -3,6 +3,6 @@
 
 class RuralDeathCompForm : public DeathCompForm {
     Q_OBJECT
-  public:
+public:
     explicit RuralDeathCompForm(QWidget* parent = nullptr);
 };

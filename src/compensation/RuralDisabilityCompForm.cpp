@@ -9,4 +9,6 @@ const DisabilityVariant kRural{
 } // namespace
 
 RuralDisabilityCompForm::RuralDisabilityCompForm(QWidget* parent)
-    : DisabilityCompForm(QStringLiteral("RuralDisabilityCompForm"), kRural, parent) {}
+    : DisabilityCompForm(QStringLiteral("RuralDisabilityCompForm"), kRural, parent)
+{
+}

@@ -3,6 +3,6 @@
 
 class RuralDisabilityCompForm : public DisabilityCompForm {
     Q_OBJECT
-  public:
+public:
     explicit RuralDisabilityCompForm(QWidget* parent = nullptr);
 };

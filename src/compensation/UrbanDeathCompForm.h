@@ -3,6 +3,6 @@
 
 class UrbanDeathCompForm : public DeathCompForm {
     Q_OBJECT
-  public:
+public:
     explicit UrbanDeathCompForm(QWidget* parent = nullptr);
 };

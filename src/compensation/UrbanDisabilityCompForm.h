@@ -3,6 +3,6 @@
 
 class UrbanDisabilityCompForm : public DisabilityCompForm {
     Q_OBJECT
-  public:
+public:
     explicit UrbanDisabilityCompForm(QWidget* parent = nullptr);
 };

@@ -22,8 +22,7 @@ QList<FillStep> BreachFillList()
 }
 } // namespace
 
-BreachLetterForm::BreachLetterForm(QWidget* parent)
-    : GeneratorForm(QStringLiteral("BreachLetterForm"), parent)
+BreachLetterForm::BreachLetterForm(QWidget* parent) : GeneratorForm(QStringLiteral("BreachLetterForm"), parent)
 {
     setPanelWidth(7812);
     addControls({

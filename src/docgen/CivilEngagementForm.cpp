@@ -31,8 +31,7 @@ QList<FillStep> CivilFillList()
 }
 } // namespace
 
-CivilEngagementForm::CivilEngagementForm(QWidget* parent)
-    : GeneratorForm(QStringLiteral("CivilEngagementForm"), parent)
+CivilEngagementForm::CivilEngagementForm(QWidget* parent) : GeneratorForm(QStringLiteral("CivilEngagementForm"), parent)
 {
     setPanelWidth(9852);
     addControls({
@@ -97,6 +96,6 @@ void CivilEngagementForm::onActivate()
 
 void CivilEngagementForm::generate()
 {
-    showResult(QStringLiteral("CivilEngagementResultForm"), CivilFillList(),
-               QStringLiteral("{第二条以后的条款}"), kClauses);
+    showResult(QStringLiteral("CivilEngagementResultForm"), CivilFillList(), QStringLiteral("{第二条以后的条款}"),
+               kClauses);
 }

@@ -19,8 +19,7 @@ QList<FillStep> CriminalFillList()
         FillField(QStringLiteral("{乙方指派的律师3}"), QStringLiteral("乙方指派的律师3")),
         LawyerNoteRule(),
         FillField(QStringLiteral("{律师的执业证号}"), QStringLiteral("律师的执业证号")),
-        FillField(QStringLiteral("{乙方提供法律服务的阶段或内容}"),
-                  QStringLiteral("乙方提供法律服务的阶段或内容")),
+        FillField(QStringLiteral("{乙方提供法律服务的阶段或内容}"), QStringLiteral("乙方提供法律服务的阶段或内容")),
         FillField(QStringLiteral("{合同签订日期}"), QStringLiteral("合同签订日期")),
         FillField(QStringLiteral("{委托费用}"), QStringLiteral("委托费用")),
         FillField(QStringLiteral("{费用的支付条件或日期}"), QStringLiteral("费用的支付条件或日期")),
@@ -63,8 +62,8 @@ CriminalEngagementForm::CriminalEngagementForm(QWidget* parent)
         {Ctl::Label, "第二条以后的内容标签", "第二条以后的条款，一般无需填写", 840, 4440, 1092, 732},
         {Ctl::RichText, "第二条以后的内容", "", 2400, 3840, 7452, 2412},
     });
-    alignRight({"律师的执业证号标签", "服务阶段或内容标签", "合同签订日期标签", "委托费用标签",
-                "费用的支付条件或日期标签"});
+    alignRight(
+        {"律师的执业证号标签", "服务阶段或内容标签", "合同签订日期标签", "委托费用标签", "费用的支付条件或日期标签"});
     wrap({"第二条以后的内容标签"});
 
     addClearButton("清除第二条以后的内容按钮", "清除第二条以后的内容", kClauses, 840, 5520, 1452, 732);
@@ -87,6 +86,6 @@ void CriminalEngagementForm::onActivate()
 
 void CriminalEngagementForm::generate()
 {
-    showResult(QStringLiteral("CriminalEngagementResultForm"), CriminalFillList(),
-               QStringLiteral("{第二条以后的条款}"), kClauses);
+    showResult(QStringLiteral("CriminalEngagementResultForm"), CriminalFillList(), QStringLiteral("{第二条以后的条款}"),
+               kClauses);
 }

@@ -58,15 +58,14 @@ QTextEdit* GeneratorForm::block(const QString& name) const
     return control<QTextEdit>(name);
 }
 
-void GeneratorForm::addClearButton(const char* name, const char* caption, const QString& blockName, int left,
-                                   int top, int width, int height)
+void GeneratorForm::addClearButton(const char* name, const char* caption, const QString& blockName, int left, int top,
+                                   int width, int height)
 {
     auto* button = new WrappedTextButton(QString::fromUtf8(caption), panel());
     button->setObjectName(QString::fromUtf8(name));
     button->setGeometry(TwipsRect(left, top, width, height));
-    connect(button, &QPushButton::clicked, this, [this, blockName] {
-        guarded([this, blockName] { ClearWholeDocument(*block(blockName)->document()); });
-    });
+    connect(button, &QPushButton::clicked, this,
+            [this, blockName] { guarded([this, blockName] { ClearWholeDocument(*block(blockName)->document()); }); });
 }
 
 void GeneratorForm::loadClauses(const QString& blockName, const QString& templateName)
@@ -76,13 +75,12 @@ void GeneratorForm::loadClauses(const QString& blockName, const QString& templat
         LoadClauses(*target, templateName);
     } catch (const TemplateError& error) {
         target->clear();
-        ShowMessage(error.message() + QStringLiteral("\n第二条以后的条款暂为空白，可直接输入。"),
-                    QMessageBox::Warning);
+        ShowMessage(error.message() + QStringLiteral("\n第二条以后的条款暂为空白，可直接输入。"), QMessageBox::Warning);
     }
 }
 
-void GeneratorForm::showResult(const QString& resultClass, const QList<FillStep>& fills,
-                               const QString& placeholder, const QString& blockName)
+void GeneratorForm::showResult(const QString& resultClass, const QList<FillStep>& fills, const QString& placeholder,
+                               const QString& blockName)
 {
     DocumentResultForm result(resultClass, *this, fills, this);
     if (const QTextEdit* source = block(blockName))

@@ -25,8 +25,8 @@ protected:
     QTextEdit* block(const QString& name) const;
     // A button that empties the block `blockName`; its caption wraps when the
     // button is narrower than the text.
-    void addClearButton(const char* name, const char* caption, const QString& blockName, int left, int top,
-                        int width, int height);
+    void addClearButton(const char* name, const char* caption, const QString& blockName, int left, int top, int width,
+                        int height);
     // Puts the firm's clause document `templateName` into the block. When it
     // cannot be read, says why and leaves the block empty: the contract can
     // still be made, with clauses typed in by hand.

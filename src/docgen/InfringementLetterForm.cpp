@@ -61,6 +61,6 @@ void InfringementLetterForm::onActivate()
 
 void InfringementLetterForm::generate()
 {
-    showResult(QStringLiteral("InfringementLetterResultForm"), InfringementFillList(),
-               QStringLiteral("{事情经过}"), QStringLiteral("OLE1"));
+    showResult(QStringLiteral("InfringementLetterResultForm"), InfringementFillList(), QStringLiteral("{事情经过}"),
+               QStringLiteral("OLE1"));
 }

@@ -6,24 +6,26 @@
 
 namespace {
 class FocusEnteredWatcher : public QObject {
-  public:
-    FocusEnteredWatcher(QWidget* widget, std::function<void()> handler)
-        : QObject(widget), m_handler(std::move(handler)) {
+public:
+    FocusEnteredWatcher(QWidget* widget, std::function<void()> handler) : QObject(widget), m_handler(std::move(handler))
+    {
         widget->installEventFilter(this);
     }
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
         if (event->type() == QEvent::FocusIn)
             m_handler();
         return QObject::eventFilter(watched, event);
     }
 
-  private:
+private:
     std::function<void()> m_handler;
 };
 } // namespace
 
-void OnFocusEntered(QWidget* widget, std::function<void()> handler) {
+void OnFocusEntered(QWidget* widget, std::function<void()> handler)
+{
     new FocusEnteredWatcher(widget, std::move(handler));
 }

@@ -11,7 +11,8 @@
 namespace {
 constexpr int kFirstRow = 960;
 constexpr int kRowPitch = 540;
-constexpr int Row(int index) {
+constexpr int Row(int index)
+{
     return kFirstRow + index * kRowPitch;
 }
 
@@ -25,7 +26,8 @@ const char* const kClaims[] = {
 };
 } // namespace
 
-LaborCompForm::LaborCompForm(QWidget* parent) : ToolForm(QStringLiteral("LaborCompForm"), parent) {
+LaborCompForm::LaborCompForm(QWidget* parent) : ToolForm(QStringLiteral("LaborCompForm"), parent)
+{
     // Inputs: label 240..2640, control 2700..4320.
     addControls({
         {Ctl::Label, "", "是否签订劳动合同", 240, Row(0), 2400, 300},
@@ -77,23 +79,25 @@ LaborCompForm::LaborCompForm(QWidget* parent) : ToolForm(QStringLiteral("LaborCo
     // entering one field clears the other.
     OnFocusEntered(field(kYears), [this] { guarded([this] { setText(kMonths, QString()); }); });
     OnFocusEntered(field(kMonths), [this] { guarded([this] { setText(kYears, QString()); }); });
-    connect(field(kMonths), &QLineEdit::textChanged, this, [this](const QString& monthsText) {
-        guarded([this, monthsText] { checkMonthsOfService(monthsText); });
-    });
+    connect(field(kMonths), &QLineEdit::textChanged, this,
+            [this](const QString& monthsText) { guarded([this, monthsText] { checkMonthsOfService(monthsText); }); });
 }
 
-void LaborCompForm::checkMonthsOfService(const QString& monthsText) {
+void LaborCompForm::checkMonthsOfService(const QString& monthsText)
+{
     // The text stays as typed; the message only warns.
     const QString problem = ShortServiceMonthsProblem(monthsText);
     if (!problem.isEmpty())
         ShowMessage(problem);
 }
 
-void LaborCompForm::onActivate() {
+void LaborCompForm::onActivate()
+{
     RefillList(list(QStringLiteral("是否签订劳动合同")), ContractSignedItems());
 }
 
-void LaborCompForm::compute() {
+void LaborCompForm::compute()
+{
     const QString contract = text(QStringLiteral("是否签订劳动合同"));
     const double withoutContract = contract == QStringLiteral("否") ? 1 : 0;
     const double wage = ValOf(text(QStringLiteral("本人月工资")));
@@ -112,18 +116,15 @@ void LaborCompForm::compute() {
 
     setText(QStringLiteral("拖欠工资的经济补偿金加工资"),
             NumText(kOwedWagesFactor * ValOf(text(QStringLiteral("拖欠工资金额")))));
-    setText(QStringLiteral("周六日加班费"),
-            NumText(wage / kLaborWorkingDaysPerMonth * kWeekendOvertimeFactor *
-                    ValOf(text(QStringLiteral("周六日加班天数")))));
-    setText(QStringLiteral("节假日加班费"),
-            NumText(wage / kLaborWorkingDaysPerMonth * kHolidayOvertimeFactor *
-                    ValOf(text(QStringLiteral("节假日加班天数")))));
+    setText(QStringLiteral("周六日加班费"), NumText(wage / kLaborWorkingDaysPerMonth * kWeekendOvertimeFactor *
+                                                    ValOf(text(QStringLiteral("周六日加班天数")))));
+    setText(QStringLiteral("节假日加班费"), NumText(wage / kLaborWorkingDaysPerMonth * kHolidayOvertimeFactor *
+                                                    ValOf(text(QStringLiteral("节假日加班天数")))));
     setText(QStringLiteral("延长劳动时间的加班费"),
             NumText(wage / kLaborWorkingDaysPerMonth / kWorkingHoursPerDay * kExtendedHoursOvertimeFactor *
                     ValOf(text(QStringLiteral("延长劳动时间的加班小时数")))));
-    setText(QStringLiteral("年休假的另两倍工资"),
-            NumText(wage / kLaborWorkingDaysPerMonth * kUntakenLeaveFactor *
-                    ValOf(text(QStringLiteral("未休年休假天数")))));
+    setText(QStringLiteral("年休假的另两倍工资"), NumText(wage / kLaborWorkingDaysPerMonth * kUntakenLeaveFactor *
+                                                          ValOf(text(QStringLiteral("未休年休假天数")))));
     setText(QStringLiteral("社保损失"), NumText(ValOf(text(QStringLiteral("未缴纳社保的月数"))) *
                                                 ValOf(text(QStringLiteral("每月应缴纳的社保金额")))));
 
@@ -133,7 +134,8 @@ void LaborCompForm::compute() {
     setText(QStringLiteral("合计"), NumText(total));
 }
 
-QStringList LaborCompForm::printLines() const {
+QStringList LaborCompForm::printLines() const
+{
     QStringList lines;
     for (const char* claim : kClaims)
         lines << QString::fromUtf8(claim) + u':' + text(QString::fromUtf8(claim));

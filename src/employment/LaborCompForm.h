@@ -6,14 +6,14 @@
 // contract, overtime, untaken leave, social insurance and wages owed.
 class LaborCompForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit LaborCompForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;
 
-  private:
+private:
     void checkMonthsOfService(const QString& monthsText);
 };

@@ -3,11 +3,13 @@
 #include "CalculationStopped.h"
 #include "Numbers.h"
 
-QStringList ContractSignedItems() {
+QStringList ContractSignedItems()
+{
     return {QStringLiteral("否"), QStringLiteral("是")};
 }
 
-double ShortServiceCompensation(double monthlyWage, double months) {
+double ShortServiceCompensation(double monthlyWage, double months)
+{
     if (months >= kShortServiceThresholdMonths)
         return monthlyWage;
     if (months > 0)
@@ -15,7 +17,8 @@ double ShortServiceCompensation(double monthlyWage, double months) {
     return 0;
 }
 
-QString ShortServiceMonthsProblem(const QString& text) {
+QString ShortServiceMonthsProblem(const QString& text)
+{
     if (text.isEmpty())
         return {};
     double months = 0;

@@ -10,7 +10,8 @@
 namespace {
 constexpr int kFirstRow = 960;
 constexpr int kRowPitch = 600;
-constexpr int Row(int index) {
+constexpr int Row(int index)
+{
     return kFirstRow + index * kRowPitch;
 }
 
@@ -22,8 +23,8 @@ const QString kLoneEldersAndOrphans = QStringLiteral("孤寡老人和孤儿人�
 const QString kOtherRelatives = QStringLiteral("生前供养的其他亲属人数");
 } // namespace
 
-WorkDeathCompForm::WorkDeathCompForm(QWidget* parent)
-    : ToolForm(QStringLiteral("WorkDeathCompForm"), parent) {
+WorkDeathCompForm::WorkDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral("WorkDeathCompForm"), parent)
+{
     // Inputs: label 240..3000, control 3060..4320. The labels are long, so the
     // controls are narrow: they hold a wage, a year or a count.
     addControls({
@@ -68,13 +69,15 @@ WorkDeathCompForm::WorkDeathCompForm(QWidget* parent)
     OnFocusEntered(list(kSpouseCount), [this] { guarded([this] { setLoneElderToNone(); }); });
 }
 
-void WorkDeathCompForm::setSpouseCountToNone() {
+void WorkDeathCompForm::setSpouseCountToNone()
+{
     QComboBox* box = list(kSpouseCount);
     box->setCurrentIndex(box->findText(QStringLiteral("0"), Qt::MatchExactly));
     box->setEditText(QStringLiteral("0"));
 }
 
-void WorkDeathCompForm::setLoneElderToNone() {
+void WorkDeathCompForm::setLoneElderToNone()
+{
     // "0" is not one of the list's answers; it reads as "no". No answer is
     // chosen, so picking "是" again afterwards is a real change.
     QComboBox* box = list(kSpouseLoneElder);
@@ -82,7 +85,8 @@ void WorkDeathCompForm::setLoneElderToNone() {
     box->setEditText(QStringLiteral("0"));
 }
 
-void WorkDeathCompForm::onActivate() {
+void WorkDeathCompForm::onActivate()
+{
     RefillList(list(kWageYear), WorkDeathYearItems());
     RefillList(list(kIncomeYear), WorkDeathYearItems());
     RefillList(list(kSpouseCount), SpouseCountItems());
@@ -91,7 +95,8 @@ void WorkDeathCompForm::onActivate() {
     RefillList(list(kOtherRelatives), DependantCountItems());
 }
 
-void WorkDeathCompForm::compute() {
+void WorkDeathCompForm::compute()
+{
     const double wage = ValOf(text(QStringLiteral("本人月工资")));
     const double loneElderFactor = text(kSpouseLoneElder) == QString::fromUtf16(kLoneElderYes) ? 1 : 0;
     const double regionalWage = WorkDeathYearFor(text(kWageYear)).averageMonthlyWage;
@@ -101,14 +106,11 @@ void WorkDeathCompForm::compute() {
     setText(QStringLiteral("一次性工亡补助金"), SingleText(income * kDeathGrantIncomeFactor));
 
     // Counts are read as typed: a 2 in the spouse list doubles the pension.
-    setText(QStringLiteral("配偶每月抚恤金"),
-            NumText(wage * kSpousePensionRatio * ValOf(text(kSpouseCount))));
+    setText(QStringLiteral("配偶每月抚恤金"), NumText(wage * kSpousePensionRatio * ValOf(text(kSpouseCount))));
     setText(QStringLiteral("配偶是孤寡老人的每月抚恤金"),
-            NumText((wage * kSpousePensionRatio + wage * kSpousePensionRatio * kLoneElderIncrease) *
-                    loneElderFactor));
+            NumText((wage * kSpousePensionRatio + wage * kSpousePensionRatio * kLoneElderIncrease) * loneElderFactor));
     setText(QStringLiteral("孤寡老人或者孤儿每月抚恤金"),
-            NumText((wage * kOtherDependantPensionRatio +
-                     wage * kOtherDependantPensionRatio * kLoneElderIncrease) *
+            NumText((wage * kOtherDependantPensionRatio + wage * kOtherDependantPensionRatio * kLoneElderIncrease) *
                     ValOf(text(kLoneEldersAndOrphans))));
     setText(QStringLiteral("生前供养的其他亲属每月抚恤金"),
             NumText(wage * kOtherDependantPensionRatio * ValOf(text(kOtherRelatives))));
@@ -123,13 +125,13 @@ void WorkDeathCompForm::compute() {
     if (ValOf(text(QStringLiteral("抚恤金合计"))) > wage)
         setText(QStringLiteral("抚恤金合计"), NumText(wage));
 
-    const double total = ValOf(text(QStringLiteral("丧葬费"))) +
-                         ValOf(text(QStringLiteral("一次性工亡补助金"))) +
+    const double total = ValOf(text(QStringLiteral("丧葬费"))) + ValOf(text(QStringLiteral("一次性工亡补助金"))) +
                          ValOf(text(QStringLiteral("抚恤金合计")));
     setText(QStringLiteral("合计"), NumText(total));
 }
 
-QStringList WorkDeathCompForm::printLines() const {
+QStringList WorkDeathCompForm::printLines() const
+{
     return {
         QStringLiteral("丧葬费:") + text(QStringLiteral("丧葬费")) +
             QStringLiteral("元，为统筹地区上年度职工月平均工资金额 * 6 "),

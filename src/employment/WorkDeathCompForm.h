@@ -5,15 +5,15 @@
 // monthly pensions (capped at the employee's wage), with their total.
 class WorkDeathCompForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit WorkDeathCompForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;
 
-  private:
+private:
     void setSpouseCountToNone();
     void setLoneElderToNone();
 };

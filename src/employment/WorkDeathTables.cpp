@@ -13,29 +13,33 @@ constexpr YearRow kYears[] = {
 };
 } // namespace
 
-QStringList WorkDeathYearItems() {
+QStringList WorkDeathYearItems()
+{
     QStringList items;
     for (const YearRow& row : kYears)
         items << QString::fromUtf16(row.item);
     return items;
 }
 
-WorkDeathYear WorkDeathYearFor(const QString& item) {
+WorkDeathYear WorkDeathYearFor(const QString& item)
+{
     for (const YearRow& row : kYears)
         if (item == QString::fromUtf16(row.item))
             return row.figures;
     return {0, 0};
 }
 
-QStringList SpouseCountItems() {
+QStringList SpouseCountItems()
+{
     return {QStringLiteral("0"), QStringLiteral("1")};
 }
 
-QStringList SpouseLoneElderItems() {
+QStringList SpouseLoneElderItems()
+{
     return {QString::fromUtf16(kLoneElderYes), QStringLiteral("否")};
 }
 
-QStringList DependantCountItems() {
-    return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-            QStringLiteral("4")};
+QStringList DependantCountItems()
+{
+    return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
 }

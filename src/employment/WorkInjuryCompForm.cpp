@@ -8,7 +8,8 @@ namespace {
 // Row tops of both columns, 1/1440 inch.
 constexpr int kFirstRow = 960;
 constexpr int kRowPitch = 360;
-constexpr int Row(int index) {
+constexpr int Row(int index)
+{
     return kFirstRow + index * kRowPitch;
 }
 
@@ -22,13 +23,12 @@ const char* const kEnteredCosts[][2] = {
 
 // The results that make up the total, in print order; the allowance counts
 // for one month.
-const char* const kSummands[] = {"伤残补助金", "每月伤残津贴", "停薪工资",   "住院伙食补助",
-                                 "住宿费",     "护理费",       "计算医疗费", "计算辅助器具费",
-                                 "计算交通费", "计算营养费"};
+const char* const kSummands[] = {"伤残补助金", "每月伤残津贴", "停薪工资",       "住院伙食补助", "住宿费",
+                                 "护理费",     "计算医疗费",   "计算辅助器具费", "计算交通费",   "计算营养费"};
 } // namespace
 
-WorkInjuryCompForm::WorkInjuryCompForm(QWidget* parent)
-    : ToolForm(QStringLiteral("WorkInjuryCompForm"), parent) {
+WorkInjuryCompForm::WorkInjuryCompForm(QWidget* parent) : ToolForm(QStringLiteral("WorkInjuryCompForm"), parent)
+{
     // Inputs: label 240..1920, control 1980..4080.
     addControls({
         {Ctl::Label, "", "工伤等级", 240, Row(0), 1680, 300},
@@ -83,12 +83,14 @@ WorkInjuryCompForm::WorkInjuryCompForm(QWidget* parent)
     });
 }
 
-void WorkInjuryCompForm::onActivate() {
+void WorkInjuryCompForm::onActivate()
+{
     RefillList(list(QStringLiteral("工伤等级")), WorkInjuryGradeItems());
     RefillList(list(QStringLiteral("护理级别")), NursingLevelItems());
 }
 
-void WorkInjuryCompForm::compute() {
+void WorkInjuryCompForm::compute()
+{
     const WorkInjuryGrade grade = WorkInjuryGradeFor(text(QStringLiteral("工伤等级")));
     const float nursingRatio = NursingRatioFor(text(QStringLiteral("护理级别")));
 
@@ -99,8 +101,7 @@ void WorkInjuryCompForm::compute() {
     setText(QStringLiteral("每月伤残津贴"), SingleText(base * grade.allowanceRatio));
     // Suspended pay is the wage the employee actually earned, not the base.
     setText(QStringLiteral("停薪工资"), NumText(ownWage * ValOf(text(QStringLiteral("停薪月数")))));
-    setText(QStringLiteral("住院伙食补助"),
-            NumText(ValOf(text(QStringLiteral("住院天数"))) * kHospitalMealPerDay));
+    setText(QStringLiteral("住院伙食补助"), NumText(ValOf(text(QStringLiteral("住院天数"))) * kHospitalMealPerDay));
     setText(QStringLiteral("住宿费"), NumText(ValOf(text(QStringLiteral("住宿天数"))) * kLodgingPerDay));
     const double nursingDays = ValOf(text(QStringLiteral("护理天数")));
     setText(QStringLiteral("护理费"),
@@ -114,7 +115,8 @@ void WorkInjuryCompForm::compute() {
     setText(QStringLiteral("合计"), NumText(total));
 }
 
-QStringList WorkInjuryCompForm::printLines() const {
+QStringList WorkInjuryCompForm::printLines() const
+{
     QStringList lines;
     for (const char* name : kSummands)
         lines << QString::fromUtf8(name) + u':' + text(QString::fromUtf8(name));

@@ -6,10 +6,10 @@
 // enters, with their total.
 class WorkInjuryCompForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit WorkInjuryCompForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

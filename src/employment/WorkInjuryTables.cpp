@@ -28,35 +28,40 @@ constexpr NursingRow kNursingLevels[] = {
 };
 } // namespace
 
-QStringList WorkInjuryGradeItems() {
+QStringList WorkInjuryGradeItems()
+{
     QStringList items{QString()};
     for (const GradeRow& row : kGrades)
         items << QString::fromUtf16(row.item);
     return items;
 }
 
-WorkInjuryGrade WorkInjuryGradeFor(const QString& item) {
+WorkInjuryGrade WorkInjuryGradeFor(const QString& item)
+{
     for (const GradeRow& row : kGrades)
         if (item == QString::fromUtf16(row.item))
             return row.grade;
     return {0, 0};
 }
 
-QStringList NursingLevelItems() {
+QStringList NursingLevelItems()
+{
     QStringList items{QString()};
     for (const NursingRow& row : kNursingLevels)
         items << QString::fromUtf16(row.item);
     return items;
 }
 
-float NursingRatioFor(const QString& item) {
+float NursingRatioFor(const QString& item)
+{
     for (const NursingRow& row : kNursingLevels)
         if (item == QString::fromUtf16(row.item))
             return row.ratio;
     return 0;
 }
 
-double WorkInjuryWageBase(double ownWage, double regionalWage) {
+double WorkInjuryWageBase(double ownWage, double regionalWage)
+{
     double base = ownWage;
     if (ownWage > kWageBaseCapFactor * regionalWage)
         base = kWageBaseCapFactor * regionalWage;

@@ -6,10 +6,10 @@
 // dispute.
 class CivilLitigationFeeForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit CivilLitigationFeeForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

@@ -7,7 +7,8 @@
 #include "WeightedFee.h"
 
 CounselRetainerFeeForm::CounselRetainerFeeForm(QWidget* parent)
-    : ToolForm(QStringLiteral("CounselRetainerFeeForm"), parent) {
+    : ToolForm(QStringLiteral("CounselRetainerFeeForm"), parent)
+{
     addControls({
         {Ctl::Label, "", "基本费用", 240, 960, 1080, 300},
         {Ctl::Field, "基本费用", "", 1380, 960, 2340, 300},
@@ -25,18 +26,21 @@ CounselRetainerFeeForm::CounselRetainerFeeForm(QWidget* parent)
     AddHalfDividers(panel(), 600, 2820);
 }
 
-void CounselRetainerFeeForm::onActivate() {
+void CounselRetainerFeeForm::onActivate()
+{
     for (const FeeFactor& factor : CounselRetainerFactors())
         RefillList(list(factor.name), factor.itemTexts());
 }
 
-void CounselRetainerFeeForm::compute() {
+void CounselRetainerFeeForm::compute()
+{
     const double base = ValOf(text(QStringLiteral("基本费用")));
     const std::vector<double> weights =
         SelectedWeights(CounselRetainerFactors(), [this](const QString& name) { return text(name); });
     setText(QStringLiteral("应收顾问费"), NumText(WeightedFee(base, weights)));
 }
 
-QStringList CounselRetainerFeeForm::printLines() const {
+QStringList CounselRetainerFeeForm::printLines() const
+{
     return {QStringLiteral("应收顾问费:") + text(QStringLiteral("应收顾问费"))};
 }

@@ -6,10 +6,10 @@
 // and its line of business.
 class CounselRetainerFeeForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit CounselRetainerFeeForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

@@ -7,7 +7,8 @@
 #include "WeightedFee.h"
 
 CriminalDefenseFeeForm::CriminalDefenseFeeForm(QWidget* parent)
-    : ToolForm(QStringLiteral("CriminalDefenseFeeForm"), parent) {
+    : ToolForm(QStringLiteral("CriminalDefenseFeeForm"), parent)
+{
     addControls({
         {Ctl::Label, "", "基本费用", 240, 960, 1080, 300},
         {Ctl::Field, "基本费用", "", 1380, 960, 2340, 300},
@@ -29,7 +30,8 @@ CriminalDefenseFeeForm::CriminalDefenseFeeForm(QWidget* parent)
     AddHalfDividers(panel(), 600, 3600);
 }
 
-void CriminalDefenseFeeForm::onActivate() {
+void CriminalDefenseFeeForm::onActivate()
+{
     // Coming back from the print screen brings the usual base fee back too,
     // over whatever the lawyer typed; the fee already shown stays.
     setText(QStringLiteral("基本费用"), NumText(kCriminalDefenseBaseFee));
@@ -38,7 +40,8 @@ void CriminalDefenseFeeForm::onActivate() {
     RefillList(list(QStringLiteral("罪名")), OffenceKinds());
 }
 
-void CriminalDefenseFeeForm::compute() {
+void CriminalDefenseFeeForm::compute()
+{
     const double base = ValOf(text(QStringLiteral("基本费用")));
     // The kind of offence is shown for the lawyer's own reference; it does
     // not change the fee.
@@ -47,6 +50,7 @@ void CriminalDefenseFeeForm::compute() {
     setText(QStringLiteral("刑事辩护费"), NumText(WeightedFee(base, weights)));
 }
 
-QStringList CriminalDefenseFeeForm::printLines() const {
+QStringList CriminalDefenseFeeForm::printLines() const
+{
     return {QStringLiteral("刑事辩护费:") + text(QStringLiteral("刑事辩护费"))};
 }

@@ -7,10 +7,10 @@
 // detained client.
 class CriminalDefenseFeeForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit CriminalDefenseFeeForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

@@ -1,13 +1,15 @@
 #include "FeeFactors.h"
 
-QStringList FeeFactor::itemTexts() const {
+QStringList FeeFactor::itemTexts() const
+{
     QStringList texts;
     for (const FactorItem& item : items)
         texts << item.text;
     return texts;
 }
 
-double FeeFactor::weightOf(const QString& text) const {
+double FeeFactor::weightOf(const QString& text) const
+{
     for (const FactorItem& item : items)
         if (item.text == text)
             return item.weight;
@@ -15,7 +17,8 @@ double FeeFactor::weightOf(const QString& text) const {
 }
 
 std::vector<double> SelectedWeights(const QList<FeeFactor>& factors,
-                                    const std::function<QString(const QString&)>& textOf) {
+                                    const std::function<QString(const QString&)>& textOf)
+{
     std::vector<double> weights;
     weights.reserve(factors.size());
     for (const FeeFactor& factor : factors)
@@ -23,30 +26,31 @@ std::vector<double> SelectedWeights(const QList<FeeFactor>& factors,
     return weights;
 }
 
-QStringList ServiceFeeList::itemTexts() const {
+QStringList ServiceFeeList::itemTexts() const
+{
     QStringList texts;
     for (const ServicePrice& price : prices)
         texts << price.item;
     return texts;
 }
 
-QString ServiceFeeList::priceOf(const QString& text) const {
+QString ServiceFeeList::priceOf(const QString& text) const
+{
     for (const ServicePrice& price : prices)
         if (price.item == text)
             return price.price;
     return QString();
 }
 
-const QList<FeeFactor>& CivilLitigationFactors() {
+const QList<FeeFactor>& CivilLitigationFactors()
+{
     // The two-way lists are a yes/no question about one item: any other text
     // weighs what the second item weighs. The second items weigh half the
     // first, except that inconvenient travel weighs double. The outcome tie
     // dominates; the way of communicating is in ten-thousandths.
     static const QList<FeeFactor> factors{
         {QStringLiteral("立案难度"), {{QStringLiteral("难"), 0.01}, {QStringLiteral("易"), 0.005}}, 0.005},
-        {QStringLiteral("交通状况"),
-         {{QStringLiteral("方便"), 0.005}, {QStringLiteral("不方便"), 0.01}},
-         0.01},
+        {QStringLiteral("交通状况"), {{QStringLiteral("方便"), 0.005}, {QStringLiteral("不方便"), 0.01}}, 0.01},
         {QStringLiteral("诉讼保全"), {{QStringLiteral("有"), 0.01}, {QStringLiteral("无"), 0.005}}, 0.005},
         {QStringLiteral("调查取证"), {{QStringLiteral("有"), 0.01}, {QStringLiteral("无"), 0.005}}, 0.005},
         {QStringLiteral("管辖异议"), {{QStringLiteral("有"), 0.01}, {QStringLiteral("无"), 0.005}}, 0.005},
@@ -54,21 +58,18 @@ const QList<FeeFactor>& CivilLitigationFactors() {
         {QStringLiteral("结果关联度"),
          {{QStringLiteral("不包结果"), 0}, {QStringLiteral("胜诉额"), 0.1}, {QStringLiteral("回款额"), 0.3}}},
         {QStringLiteral("通信能力"),
-         {{QStringLiteral("面谈"), 0.0003},
-          {QStringLiteral("电话"), 0.0002},
-          {QStringLiteral("网络"), 0.0001}}},
+         {{QStringLiteral("面谈"), 0.0003}, {QStringLiteral("电话"), 0.0002}, {QStringLiteral("网络"), 0.0001}}},
     };
     return factors;
 }
 
-const QList<FeeFactor>& CriminalDefenseFactors() {
+const QList<FeeFactor>& CriminalDefenseFactors()
+{
     // A single stage adds nothing; each further stage covered adds a whole
     // base fee, and an appeal alone takes a fifth off.
     static const QList<FeeFactor> factors{
         {QStringLiteral("羁押地区"),
-         {{QStringLiteral("北京"), 0},
-          {QStringLiteral("北京以外城市"), 0.2},
-          {QStringLiteral("北京以外城镇"), 0.3}}},
+         {{QStringLiteral("北京"), 0}, {QStringLiteral("北京以外城市"), 0.2}, {QStringLiteral("北京以外城镇"), 0.3}}},
         {QStringLiteral("涉案人数"),
          {{QStringLiteral("三人一下"), 0},
           {QStringLiteral("四到八人"), 0.01},
@@ -87,25 +88,22 @@ const QList<FeeFactor>& CriminalDefenseFactors() {
     return factors;
 }
 
-const QStringList& OffenceKinds() {
+const QStringList& OffenceKinds()
+{
     static const QStringList kinds{QStringLiteral("传统犯罪"), QStringLiteral("经济犯罪"),
                                    QStringLiteral("高科技犯罪")};
     return kinds;
 }
 
-const QList<FeeFactor>& CounselRetainerFactors() {
+const QList<FeeFactor>& CounselRetainerFactors()
+{
     // The smaller and the older the company, the more the retainer costs.
     static const QList<FeeFactor> factors{
         {QStringLiteral("注册资本"),
-         {{QStringLiteral("30万一下"), 0.03},
-          {QStringLiteral("30-100万"), 0.02},
-          {QStringLiteral("100万以上"), 0.01}}},
+         {{QStringLiteral("30万一下"), 0.03}, {QStringLiteral("30-100万"), 0.02}, {QStringLiteral("100万以上"), 0.01}}},
         {QStringLiteral("成立年限"),
-         {{QStringLiteral("新企业"), 0.01},
-          {QStringLiteral("2-5年"), 0.02},
-          {QStringLiteral("6年以上"), 0.03}}},
-        {QStringLiteral("服务方式"),
-         {{QStringLiteral("有固定坐班"), 0.02}, {QStringLiteral("有事联系"), 0.01}}},
+         {{QStringLiteral("新企业"), 0.01}, {QStringLiteral("2-5年"), 0.02}, {QStringLiteral("6年以上"), 0.03}}},
+        {QStringLiteral("服务方式"), {{QStringLiteral("有固定坐班"), 0.02}, {QStringLiteral("有事联系"), 0.01}}},
         {QStringLiteral("行业类型"),
          {{QStringLiteral("生产"), 0.01},
           {QStringLiteral("销售"), 0.014},
@@ -115,7 +113,8 @@ const QList<FeeFactor>& CounselRetainerFactors() {
     return factors;
 }
 
-const QList<ServiceFeeList>& OtherServiceFees() {
+const QList<ServiceFeeList>& OtherServiceFees()
+{
     // The empty first item means the service is not wanted and prices nothing.
     static const QList<ServiceFeeList> services{
         {QStringLiteral("写诉状"),

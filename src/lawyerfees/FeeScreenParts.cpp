@@ -5,7 +5,8 @@
 #include <QComboBox>
 #include <QFrame>
 
-void AddHalfDividers(QWidget* panel, int top, int bottom, int left) {
+void AddHalfDividers(QWidget* panel, int top, int bottom, int left)
+{
     const struct {
         const char* name;
         int left;

@@ -13,7 +13,8 @@ const QString kTax = QStringLiteral("应缴税额");
 constexpr double kDefaultThreshold = 3500;
 } // namespace
 
-IncomeTaxForm::IncomeTaxForm(QWidget* parent) : ToolForm(QStringLiteral("IncomeTaxForm"), parent) {
+IncomeTaxForm::IncomeTaxForm(QWidget* parent) : ToolForm(QStringLiteral("IncomeTaxForm"), parent)
+{
     addControls({
         {Ctl::Label, "", "个人收入", 240, 1020, 1560, 300},
         {Ctl::Field, "个人收入", "", 1860, 1020, 2340, 300},
@@ -29,13 +30,15 @@ IncomeTaxForm::IncomeTaxForm(QWidget* parent) : ToolForm(QStringLiteral("IncomeT
     AddHalfDividers(panel(), 600, 600 + 1800, 4380);
 }
 
-void IncomeTaxForm::onActivate() {
+void IncomeTaxForm::onActivate()
+{
     // The threshold comes back whenever the screen is active again, also
     // after printing: a threshold typed for one calculation does not linger.
     setText(kThreshold, NumText(kDefaultThreshold));
 }
 
-void IncomeTaxForm::compute() {
+void IncomeTaxForm::compute()
+{
     const double contributions = ValOf(text(kContributions));
     // The threshold is read as a whole number text, not by its leading
     // digits: a mistyped threshold must not silently tax from 0 (an empty
@@ -48,7 +51,8 @@ void IncomeTaxForm::compute() {
     setText(kBase, NumText(base));
 }
 
-QStringList IncomeTaxForm::printLines() const {
+QStringList IncomeTaxForm::printLines() const
+{
     return {
         QStringLiteral("税基:") + text(kBase),
         QStringLiteral("应缴税额:") + text(kTax),

@@ -5,10 +5,10 @@
 // contributions (五险一金) and the threshold (个税起征点) gives the taxable base.
 class IncomeTaxForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit IncomeTaxForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

@@ -14,7 +14,8 @@ constexpr TaxBracket kMonthlyWage[] = {
 
 const TaxSchedule MonthlyWageTaxSchedule{kMonthlyWage};
 
-std::optional<double> LookUpTax(TaxSchedule schedule, double base) {
+std::optional<double> LookUpTax(TaxSchedule schedule, double base)
+{
     for (const TaxBracket& bracket : schedule)
         if (base > bracket.lower && (!bracket.upper || base <= *bracket.upper))
             return base * bracket.rate - bracket.quickDeduction;

@@ -13,7 +13,8 @@ const QString kFee = QStringLiteral("承包费结果");
 } // namespace
 
 LawyerContractingFeeForm::LawyerContractingFeeForm(QWidget* parent)
-    : ToolForm(QStringLiteral("LawyerContractingFeeForm"), parent) {
+    : ToolForm(QStringLiteral("LawyerContractingFeeForm"), parent)
+{
     addControls({
         {Ctl::Label, "", "最新的最低工资", 240, 1020, 1560, 300},
         {Ctl::Field, "最新的最低工资", "", 1860, 1020, 2340, 300},
@@ -25,20 +26,23 @@ LawyerContractingFeeForm::LawyerContractingFeeForm(QWidget* parent)
     AddHalfDividers(panel(), 600, 600 + 1320, 4380);
 }
 
-void LawyerContractingFeeForm::onActivate() {
+void LawyerContractingFeeForm::onActivate()
+{
     // The multiples are whole multiples of the minimum wage, not percentages.
     // Refilling the list also drops a multiple the user typed.
     RefillList(list(kMultiple), {QStringLiteral("5"), QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("15"),
                                  QStringLiteral("20"), QStringLiteral("25"), QStringLiteral("30")});
 }
 
-void LawyerContractingFeeForm::compute() {
+void LawyerContractingFeeForm::compute()
+{
     // The multiple is whatever the list shows, picked or typed ("12.5倍" reads as 12.5).
     const double multiple = ValOf(text(kMultiple));
     setText(kFee, NumText(ValOf(text(kMinimumWage)) * multiple));
 }
 
-QStringList LawyerContractingFeeForm::printLines() const {
+QStringList LawyerContractingFeeForm::printLines() const
+{
     return {
         QStringLiteral("最新的最低工资:") + text(kMinimumWage),
         QStringLiteral("承包费结果:") + text(kFee),

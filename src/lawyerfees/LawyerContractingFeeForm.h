@@ -5,10 +5,10 @@
 // multiple picked from the list or typed.
 class LawyerContractingFeeForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit LawyerContractingFeeForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

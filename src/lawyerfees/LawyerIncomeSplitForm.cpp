@@ -17,7 +17,8 @@ constexpr double kDefaultTaxRate = 0.1445;
 } // namespace
 
 LawyerIncomeSplitForm::LawyerIncomeSplitForm(QWidget* parent)
-    : ToolForm(QStringLiteral("LawyerIncomeSplitForm"), parent) {
+    : ToolForm(QStringLiteral("LawyerIncomeSplitForm"), parent)
+{
     addControls({
         {Ctl::Label, "", "当事人交款额", 240, 1020, 1560, 300},
         {Ctl::Field, "当事人交款额", "", 1860, 1020, 2340, 300},
@@ -33,15 +34,18 @@ LawyerIncomeSplitForm::LawyerIncomeSplitForm(QWidget* parent)
     AddHalfDividers(panel(), 600, 600 + 1800, 4380);
 }
 
-void LawyerIncomeSplitForm::onActivate() {
+void LawyerIncomeSplitForm::onActivate()
+{
     // Share and rate return to their defaults whenever the screen is active
     // again, also after printing; the amounts keep their texts.
-    RefillList(list(kShare), {QStringLiteral("0"), QStringLiteral("0.045"), QStringLiteral("0.09"), QStringLiteral("0.1"),
-                              QStringLiteral("0.15"), QStringLiteral("0.2"), QStringLiteral("0.25")});
+    RefillList(list(kShare),
+               {QStringLiteral("0"), QStringLiteral("0.045"), QStringLiteral("0.09"), QStringLiteral("0.1"),
+                QStringLiteral("0.15"), QStringLiteral("0.2"), QStringLiteral("0.25")});
     setText(kTaxRate, NumText(kDefaultTaxRate));
 }
 
-void LawyerIncomeSplitForm::compute() {
+void LawyerIncomeSplitForm::compute()
+{
     const double rate = ValOf(text(kTaxRate));
     const double payment = ValOf(text(kPayment));
     const double share = ValOf(text(kShare));
@@ -52,7 +56,8 @@ void LawyerIncomeSplitForm::compute() {
     setText(kLawyer, NumText(payment - (payment * rate + payment * share)));
 }
 
-QStringList LawyerIncomeSplitForm::printLines() const {
+QStringList LawyerIncomeSplitForm::printLines() const
+{
     return {
         QStringLiteral("所里收钱金额:") + text(kFirm),
         QStringLiteral("律师提取金额:") + text(kLawyer),

@@ -5,10 +5,10 @@
 // plus its share before tax) and what the lawyer draws.
 class LawyerIncomeSplitForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit LawyerIncomeSplitForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

@@ -4,8 +4,8 @@
 #include "FeeScreenParts.h"
 #include "RefillList.h"
 
-OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent)
-    : ToolForm(QStringLiteral("OtherServicesFeeForm"), parent) {
+OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent) : ToolForm(QStringLiteral("OtherServicesFeeForm"), parent)
+{
     addControls({
         {Ctl::Label, "", "写诉状", 240, 960, 1080, 300},
         {Ctl::List, "写诉状", "", 1380, 960, 2340, 300},
@@ -27,12 +27,14 @@ OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent)
     AddHalfDividers(panel(), 600, 2430);
 }
 
-void OtherServicesFeeForm::onActivate() {
+void OtherServicesFeeForm::onActivate()
+{
     for (const ServiceFeeList& service : OtherServiceFees())
         RefillList(list(service.name), service.itemTexts());
 }
 
-void OtherServicesFeeForm::compute() {
+void OtherServicesFeeForm::compute()
+{
     // Every field is written on every computation, so a service set back to
     // the empty item loses its old price.
     QStringList prices;
@@ -42,7 +44,8 @@ void OtherServicesFeeForm::compute() {
         setText(OtherServiceFees().at(i).resultField, prices.at(i));
 }
 
-QStringList OtherServicesFeeForm::printLines() const {
+QStringList OtherServicesFeeForm::printLines() const
+{
     QStringList lines;
     for (const ServiceFeeList& service : OtherServiceFees())
         lines << service.resultField + QLatin1Char(':') + text(service.resultField);

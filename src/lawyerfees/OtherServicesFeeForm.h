@@ -6,10 +6,10 @@
 // in a business negotiation. Every result is a look-up.
 class OtherServicesFeeForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit OtherServicesFeeForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

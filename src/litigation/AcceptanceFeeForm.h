@@ -3,6 +3,6 @@
 
 class AcceptanceFeeForm : public CourtFeeForm {
     Q_OBJECT
-  public:
+public:
     explicit AcceptanceFeeForm(QWidget* parent = nullptr);
 };

@@ -10,8 +10,8 @@ const QString kHandling = QStringLiteral("处理费");
 const QString kTotal = QStringLiteral("合计");
 } // namespace
 
-ArbitrationFeeForm::ArbitrationFeeForm(QWidget* parent)
-    : ToolForm(QStringLiteral("ArbitrationFeeForm"), parent) {
+ArbitrationFeeForm::ArbitrationFeeForm(QWidget* parent) : ToolForm(QStringLiteral("ArbitrationFeeForm"), parent)
+{
     addControls({
         {Ctl::Label, "", "争议金额", 240, 1020, 1080, 300},
         {Ctl::Field, "争议金额", "", 1500, 1020, 2400, 300},
@@ -24,7 +24,8 @@ ArbitrationFeeForm::ArbitrationFeeForm(QWidget* parent)
     });
 }
 
-void ArbitrationFeeForm::compute() {
+void ArbitrationFeeForm::compute()
+{
     // An amount no bracket covers (0 or less, also an empty field) leaves both
     // fees as they stand; the total is the sum of the fees as shown.
     const double amount = ValOf(text(kAmount));
@@ -35,7 +36,8 @@ void ArbitrationFeeForm::compute() {
     setText(kTotal, NumText(ValOf(text(kAcceptance)) + ValOf(text(kHandling))));
 }
 
-QStringList ArbitrationFeeForm::printLines() const {
+QStringList ArbitrationFeeForm::printLines() const
+{
     QStringList lines;
     for (const QString& name : {kAmount, kAcceptance, kHandling, kTotal})
         lines << name + QStringLiteral(":") + text(name);

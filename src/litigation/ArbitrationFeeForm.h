@@ -4,10 +4,10 @@
 // Acceptance and handling fee of an arbitration on a money claim, and their sum.
 class ArbitrationFeeForm : public ToolForm {
     Q_OBJECT
-  public:
+public:
     explicit ArbitrationFeeForm(QWidget* parent = nullptr);
 
-  protected:
+protected:
     void compute() override;
     QStringList printLines() const override;
 };

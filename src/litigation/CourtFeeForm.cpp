@@ -4,7 +4,8 @@
 
 CourtFeeForm::CourtFeeForm(const QString& className, const QString& feeName, const FeeSchedule& schedule,
                            QWidget* parent)
-    : ToolForm(className, parent), m_feeName(feeName), m_schedule(schedule) {
+    : ToolForm(className, parent), m_feeName(feeName), m_schedule(schedule)
+{
     const QByteArray fee = feeName.toUtf8();
     const QByteArray halved = halvedName().toUtf8();
     addControls({
@@ -17,11 +18,13 @@ CourtFeeForm::CourtFeeForm(const QString& className, const QString& feeName, con
     });
 }
 
-QString CourtFeeForm::halvedName() const {
+QString CourtFeeForm::halvedName() const
+{
     return m_feeName + QStringLiteral("减半");
 }
 
-void CourtFeeForm::compute() {
+void CourtFeeForm::compute()
+{
     // An amount no bracket covers (0 or less, also an empty field) leaves the
     // fee as it stands; the half always follows the fee field as shown, so a
     // fee typed by hand is halved too.
@@ -30,7 +33,8 @@ void CourtFeeForm::compute() {
     setText(halvedName(), NumText(ValOf(text(m_feeName)) / 2));
 }
 
-QStringList CourtFeeForm::printLines() const {
+QStringList CourtFeeForm::printLines() const
+{
     return {
         QStringLiteral("标的额:") + text(QStringLiteral("标的额")),
         m_feeName + QStringLiteral(":") + text(m_feeName),

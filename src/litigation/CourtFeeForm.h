@@ -7,14 +7,13 @@
 // named after the fee and the halved-fee field "<fee>减半".
 class CourtFeeForm : public ToolForm {
     Q_OBJECT
-  protected:
-    CourtFeeForm(const QString& className, const QString& feeName, const FeeSchedule& schedule,
-                 QWidget* parent);
+protected:
+    CourtFeeForm(const QString& className, const QString& feeName, const FeeSchedule& schedule, QWidget* parent);
 
     void compute() override;
     QStringList printLines() const override;
 
-  private:
+private:
     QString halvedName() const;
 
     QString m_feeName;

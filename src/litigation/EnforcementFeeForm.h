@@ -3,6 +3,6 @@
 
 class EnforcementFeeForm : public CourtFeeForm {
     Q_OBJECT
-  public:
+public:
     explicit EnforcementFeeForm(QWidget* parent = nullptr);
 };

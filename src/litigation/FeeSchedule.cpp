@@ -4,7 +4,8 @@
 
 namespace {
 
-bool covers(const FeeBracket& bracket, double amount) {
+bool covers(const FeeBracket& bracket, double amount)
+{
     const bool aboveLower = bracket.lowerIncluded ? amount >= bracket.lower : amount > bracket.lower;
     if (!aboveLower)
         return false;
@@ -13,7 +14,8 @@ bool covers(const FeeBracket& bracket, double amount) {
     return bracket.upperIncluded ? amount <= *bracket.upper : amount < *bracket.upper;
 }
 
-double feeOf(const FeeBracket& bracket, double amount) {
+double feeOf(const FeeBracket& bracket, double amount)
+{
     if (bracket.fixedFee)
         return *bracket.fixedFee;
     return (amount - bracket.base) * bracket.rate + bracket.addend;
@@ -22,7 +24,8 @@ double feeOf(const FeeBracket& bracket, double amount) {
 constexpr std::optional<double> kOpenEnded = std::nullopt;
 
 // Amounts above `lower` up to and including `upper` pay a fixed fee.
-constexpr FeeBracket Fixed(double lower, double upper, double fee) {
+constexpr FeeBracket Fixed(double lower, double upper, double fee)
+{
     FeeBracket bracket;
     bracket.lower = lower;
     bracket.upper = upper;
@@ -31,7 +34,8 @@ constexpr FeeBracket Fixed(double lower, double upper, double fee) {
 }
 
 // Amounts above `lower` up to and including `upper` pay amount * rate + addend.
-constexpr FeeBracket Rated(double lower, std::optional<double> upper, double rate, double addend) {
+constexpr FeeBracket Rated(double lower, std::optional<double> upper, double rate, double addend)
+{
     FeeBracket bracket;
     bracket.lower = lower;
     bracket.upper = upper;
@@ -41,18 +45,21 @@ constexpr FeeBracket Rated(double lower, std::optional<double> upper, double rat
 }
 
 // Marginal bracket: the fee at `lower` plus the rate on the part above it.
-constexpr FeeBracket Marginal(double lower, std::optional<double> upper, double rate, double feeAtLower) {
+constexpr FeeBracket Marginal(double lower, std::optional<double> upper, double rate, double feeAtLower)
+{
     FeeBracket bracket = Rated(lower, upper, rate, feeAtLower);
     bracket.base = lower;
     return bracket;
 }
 
-constexpr FeeBracket IncludingLower(FeeBracket bracket) {
+constexpr FeeBracket IncludingLower(FeeBracket bracket)
+{
     bracket.lowerIncluded = true;
     return bracket;
 }
 
-constexpr FeeBracket ExcludingUpper(FeeBracket bracket) {
+constexpr FeeBracket ExcludingUpper(FeeBracket bracket)
+{
     bracket.upperIncluded = false;
     return bracket;
 }
@@ -114,7 +121,8 @@ constexpr FeeBracket kArbitrationHandling[] = {
 
 } // namespace
 
-std::optional<double> LookUpFee(const FeeSchedule& schedule, double amount) {
+std::optional<double> LookUpFee(const FeeSchedule& schedule, double amount)
+{
     for (const FeeBracket& bracket : schedule.brackets) {
         if (!covers(bracket, amount))
             continue;

@@ -3,6 +3,6 @@
 
 class PreservationFeeForm : public CourtFeeForm {
     Q_OBJECT
-  public:
+public:
     explicit PreservationFeeForm(QWidget* parent = nullptr);
 };
