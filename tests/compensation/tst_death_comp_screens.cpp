@@ -86,10 +86,7 @@ class DeathCompScreensTest : public QObject {
 };
 
 void DeathCompScreensTest::compute_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QVariantMap>("inputs");
-    QTest::addColumn<QVariantMap>("results");
-    QTest::addColumn<QStringList>("messages");
+    comp::AddComputeColumns();
 
     QTest::newRow("urban worked example") << kUrban << kExampleInputs << kExampleResults << QStringList();
     QTest::newRow("urban presets only, 2011")
@@ -180,25 +177,11 @@ void DeathCompScreensTest::compute_data() {
 }
 
 void DeathCompScreensTest::compute() {
-    QFETCH(QString, screen);
-    QFETCH(QVariantMap, inputs);
-    QFETCH(QVariantMap, results);
-    QFETCH(QStringList, messages);
-    MessageCapture capture;
-    auto form = comp::OpenScreen(screen);
-    comp::Enter(form.get(), inputs);
-    driver::Click(form.get(), QStringLiteral("计算按钮"));
-    const QString wrong = comp::Mismatches(form.get(), results);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(capture.messages(), messages);
-    QCOMPARE(capture.icons(), QList<QMessageBox::Icon>(messages.size(), QMessageBox::NoIcon));
-    QCOMPARE(comp::Mismatches(form.get(), inputs), QString());
+    comp::CheckCompute();
 }
 
 void DeathCompScreensTest::emptyDatePartStops_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<QString>("message");
+    comp::AddEmptyDatePartColumns();
     QTest::newRow("urban birth year") << kUrban << "受害人生日年"
                                       << "请选择受害人生日.";
     QTest::newRow("rural birth month") << kRural << "受害人生日月"
@@ -214,18 +197,7 @@ void DeathCompScreensTest::emptyDatePartStops_data() {
 }
 
 void DeathCompScreensTest::emptyDatePartStops() {
-    QFETCH(QString, screen);
-    QFETCH(QString, list);
-    QFETCH(QString, message);
-    MessageCapture capture;
-    auto form = comp::OpenScreen(screen);
-    const QVariantMap before = comp::Marked(kResultFields, QStringLiteral("旧"));
-    comp::Enter(form.get(), before);
-    driver::Child<QComboBox>(form.get(), list)->setCurrentIndex(-1);
-    driver::Click(form.get(), QStringLiteral("计算按钮"));
-    QCOMPARE(capture.messages(), QStringList{message});
-    QCOMPARE(capture.icons(), QList<QMessageBox::Icon>{QMessageBox::NoIcon});
-    QCOMPARE(comp::Mismatches(form.get(), before), QString());
+    comp::CheckEmptyDatePartStops(kResultFields);
 }
 
 void DeathCompScreensTest::activationFillsTheLists_data() {
@@ -242,7 +214,7 @@ void DeathCompScreensTest::activationFillsTheLists() {
     QFETCH(QString, screen);
     QFETCH(QString, caption);
     QFETCH(QString, title);
-    auto form = comp::OpenScreen(screen);
+    auto form = driver::OpenScreen(screen);
     QWidget* w = form.get();
     QCOMPARE(w->windowTitle(), caption);
     QCOMPARE(driver::Text(w, "标题"), title);
@@ -250,33 +222,21 @@ void DeathCompScreensTest::activationFillsTheLists() {
     QVERIFY(!w->findChild<QWidget*>("残疾辅助器具"));
     for (const char* unit : {"年", "月", "日"})
         QCOMPARE(comp::LabelsWithText(w, QString::fromUtf8(unit)), 2);
-    QCOMPARE(comp::Items(w, "夫妻或单亲"), (QStringList{"单亲", "夫妻"}));
-    QCOMPARE(comp::Items(w, "受害人生日年"), comp::Numbers(2013, 1920));
-    QCOMPARE(comp::Items(w, "事故发生日年"), comp::Numbers(2013, 2011));
-    for (const char* month : {"受害人生日月", "事故发生日月"})
-        QCOMPARE(comp::Items(w, month), comp::Numbers(1, 12));
-    for (const char* day : {"受害人生日日", "事故发生日日"})
-        QCOMPARE(comp::Items(w, day), comp::Numbers(1, 31));
-    const QVariantMap presets = {{"夫妻或单亲", "夫妻"}, {"受害人生日年", "1988"}, {"受害人生日月", "8"},
-                                 {"受害人生日日", "8"},  {"事故发生日年", "2011"}, {"事故发生日月", "11"},
-                                 {"事故发生日日", "11"}};
-    QCOMPARE(comp::Mismatches(w, presets), QString());
+    comp::CheckActivatedLists(w, comp::ListPresets());
 }
 
 // The month lists are part of the screen, there before any activation.
 void DeathCompScreensTest::monthsBelongToTheScreen() {
     for (const QString& screen : {kUrban, kRural}) {
         std::unique_ptr<QWidget> form(CreateScreen(screen));
-        QCOMPARE(comp::Items(form.get(), "受害人生日月"), comp::Numbers(1, 12));
-        QCOMPARE(comp::Items(form.get(), "事故发生日月"), comp::Numbers(1, 12));
-        QCOMPARE(comp::Items(form.get(), "受害人生日年"), QStringList());
+        QCOMPARE(driver::Items(form.get(), "受害人生日月"), comp::Numbers(1, 12));
+        QCOMPARE(driver::Items(form.get(), "事故发生日月"), comp::Numbers(1, 12));
+        QCOMPARE(driver::Items(form.get(), "受害人生日年"), QStringList());
     }
 }
 
 void DeathCompScreensTest::printsTwelveLines_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<bool>("computed");
-    QTest::addColumn<QStringList>("lines");
+    comp::AddPrintColumns();
     const QStringList empty = {
         "死亡赔偿金:", "误工费:", "人员1的护理费:", "人员2的护理费:", "扶养费合计:", "住院伙食补助:",
         "住宿费:",     "交通费:", "医疗费:",        "营养费:",        "丧葬费:",     "合计:"};
@@ -290,15 +250,7 @@ void DeathCompScreensTest::printsTwelveLines_data() {
 }
 
 void DeathCompScreensTest::printsTwelveLines() {
-    QFETCH(QString, screen);
-    QFETCH(bool, computed);
-    QFETCH(QStringList, lines);
-    auto form = comp::OpenScreen(screen);
-    if (computed) {
-        comp::Enter(form.get(), kExampleInputs);
-        driver::Click(form.get(), QStringLiteral("计算按钮"));
-    }
-    QCOMPARE(driver::PrintText(form.get()), lines.join("\r\n"));
+    comp::CheckPrintedLines(kExampleInputs);
 }
 
 void DeathCompScreensTest::printingRestoresTheListPresets_data() {
@@ -311,22 +263,7 @@ void DeathCompScreensTest::printingRestoresTheListPresets_data() {
 // return to their presets, while what was typed and the results stay.
 void DeathCompScreensTest::printingRestoresTheListPresets() {
     QFETCH(QString, screen);
-    auto form = comp::OpenScreen(screen);
-    comp::Enter(form.get(), kExampleInputs);
-    driver::Click(form.get(), QStringLiteral("计算按钮"));
-    const QString total = driver::Text(form.get(), "合计");
-    driver::PrintText(form.get());
-
-    const QVariantMap presets = {{"夫妻或单亲", "夫妻"}, {"受害人生日年", "1988"}, {"受害人生日月", "8"},
-                                 {"受害人生日日", "8"},  {"事故发生日年", "2011"}, {"事故发生日月", "11"},
-                                 {"事故发生日日", "11"}};
-    QCOMPARE(comp::Mismatches(form.get(), presets), QString());
-    QVariantMap typed = kExampleInputs;
-    for (const QString& list : presets.keys())
-        typed.remove(list);
-    QCOMPARE(comp::Mismatches(form.get(), typed), QString());
-    QVERIFY(!total.isEmpty());
-    QCOMPARE(driver::Text(form.get(), "合计"), total);
+    comp::CheckPrintingRestoresPresets(screen, kExampleInputs, {}, comp::ListPresets());
 }
 
 QTEST_MAIN(DeathCompScreensTest)

@@ -16,6 +16,13 @@ const QStringList kResultFields = {
     "扶养费老人1", "扶养费老人2",   "扶养费老人3",      "扶养费老人4",  "扶养费合计",  "计算交通费",
     "计算医疗费",  "计算营养费",    "计算残疾辅助器具", "合计"};
 
+// What activation puts in the lists, the grade list showing `grade`.
+QVariantMap presetsWithGrade(const QString& grade) {
+    QVariantMap presets = comp::ListPresets();
+    presets.insert(QStringLiteral("伤残等级"), grade);
+    return presets;
+}
+
 // Every result "0" but those given.
 QVariantMap zerosBut(const QVariantMap& results) {
     QVariantMap all = comp::Marked(kResultFields, QStringLiteral("0"));
@@ -77,10 +84,7 @@ class DisabilityCompScreensTest : public QObject {
 };
 
 void DisabilityCompScreensTest::compute_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QVariantMap>("inputs");
-    QTest::addColumn<QVariantMap>("results");
-    QTest::addColumn<QStringList>("messages");
+    comp::AddComputeColumns();
 
     QTest::newRow("urban worked example") << kUrban << kExampleInputs << kExampleResults << QStringList();
     QTest::newRow("urban presets only, 2011")
@@ -173,26 +177,11 @@ void DisabilityCompScreensTest::compute_data() {
 }
 
 void DisabilityCompScreensTest::compute() {
-    QFETCH(QString, screen);
-    QFETCH(QVariantMap, inputs);
-    QFETCH(QVariantMap, results);
-    QFETCH(QStringList, messages);
-    MessageCapture capture;
-    auto form = comp::OpenScreen(screen);
-    comp::Enter(form.get(), inputs);
-    driver::Click(form.get(), QStringLiteral("计算按钮"));
-    const QString wrong = comp::Mismatches(form.get(), results);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    QCOMPARE(capture.messages(), messages);
-    QCOMPARE(capture.icons(), QList<QMessageBox::Icon>(messages.size(), QMessageBox::NoIcon));
-    // Compute leaves the inputs as they were.
-    QCOMPARE(comp::Mismatches(form.get(), inputs), QString());
+    comp::CheckCompute();
 }
 
 void DisabilityCompScreensTest::emptyDatePartStops_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<QString>("message");
+    comp::AddEmptyDatePartColumns();
     QTest::newRow("urban birth year") << kUrban << "受害人生日年"
                                       << "请选择受害人生日.";
     QTest::newRow("urban birth month") << kUrban << "受害人生日月"
@@ -208,18 +197,7 @@ void DisabilityCompScreensTest::emptyDatePartStops_data() {
 }
 
 void DisabilityCompScreensTest::emptyDatePartStops() {
-    QFETCH(QString, screen);
-    QFETCH(QString, list);
-    QFETCH(QString, message);
-    MessageCapture capture;
-    auto form = comp::OpenScreen(screen);
-    const QVariantMap before = comp::Marked(kResultFields, QStringLiteral("旧"));
-    comp::Enter(form.get(), before);
-    driver::Child<QComboBox>(form.get(), list)->setCurrentIndex(-1);
-    driver::Click(form.get(), QStringLiteral("计算按钮"));
-    QCOMPARE(capture.messages(), QStringList{message});
-    QCOMPARE(capture.icons(), QList<QMessageBox::Icon>{QMessageBox::NoIcon});
-    QCOMPARE(comp::Mismatches(form.get(), before), QString());
+    comp::CheckEmptyDatePartStops(kResultFields);
 }
 
 void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders_data() {
@@ -240,7 +218,7 @@ void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders() {
     QFETCH(QString, compensation);
     QFETCH(QString, child1);
     MessageCapture capture;
-    auto form = comp::OpenScreen(screen);
+    auto form = driver::OpenScreen(screen);
     comp::Enter(form.get(), comp::Marked(kResultFields, QStringLiteral("旧")));
     comp::Enter(form.get(), {{"伤残等级", "一"},
                              {"孩子1年龄", "0.5"},
@@ -273,20 +251,10 @@ void DisabilityCompScreensTest::activationFillsTheLists() {
     QFETCH(QString, screen);
     QFETCH(QStringList, grades);
     QFETCH(QString, grade);
-    auto form = comp::OpenScreen(screen);
+    auto form = driver::OpenScreen(screen);
     QWidget* w = form.get();
-    QCOMPARE(comp::Items(w, "伤残等级"), grades);
-    QCOMPARE(comp::Items(w, "夫妻或单亲"), (QStringList{"单亲", "夫妻"}));
-    QCOMPARE(comp::Items(w, "受害人生日年"), comp::Numbers(2013, 1920));
-    QCOMPARE(comp::Items(w, "事故发生日年"), comp::Numbers(2013, 2011));
-    for (const char* month : {"受害人生日月", "事故发生日月"})
-        QCOMPARE(comp::Items(w, month), comp::Numbers(1, 12));
-    for (const char* day : {"受害人生日日", "事故发生日日"})
-        QCOMPARE(comp::Items(w, day), comp::Numbers(1, 31));
-    const QVariantMap presets = {{"伤残等级", grade},    {"夫妻或单亲", "夫妻"}, {"受害人生日年", "1988"},
-                                 {"受害人生日月", "8"},  {"受害人生日日", "8"},  {"事故发生日年", "2011"},
-                                 {"事故发生日月", "11"}, {"事故发生日日", "11"}};
-    QCOMPARE(comp::Mismatches(w, presets), QString());
+    QCOMPARE(driver::Items(w, "伤残等级"), grades);
+    comp::CheckActivatedLists(w, presetsWithGrade(grade));
 }
 
 void DisabilityCompScreensTest::accidentYearsReachBackTo2011_data() {
@@ -304,11 +272,11 @@ void DisabilityCompScreensTest::accidentYearsReachBackTo2011() {
     QFETCH(QStringList, years);
     QFETCH(QString, preset);
     Clock::setToday(today);
-    auto form = comp::OpenScreen(kUrban);
+    auto form = driver::OpenScreen(kUrban);
     Clock::setToday(QDate(2013, 6, 1));
-    QCOMPARE(comp::Items(form.get(), "事故发生日年"), years);
+    QCOMPARE(driver::Items(form.get(), "事故发生日年"), years);
     QCOMPARE(driver::Text(form.get(), "事故发生日年"), preset);
-    QCOMPARE(comp::Items(form.get(), "受害人生日年"), comp::Numbers(today.year(), 1920));
+    QCOMPARE(driver::Items(form.get(), "受害人生日年"), comp::Numbers(today.year(), 1920));
 }
 
 void DisabilityCompScreensTest::screensDiffer_data() {
@@ -327,7 +295,7 @@ void DisabilityCompScreensTest::screensDiffer() {
     QFETCH(QString, caption);
     QFETCH(QString, title);
     QFETCH(int, unitLabels);
-    auto form = comp::OpenScreen(screen);
+    auto form = driver::OpenScreen(screen);
     QCOMPARE(form->windowTitle(), caption);
     QCOMPARE(driver::Text(form.get(), "标题"), title);
     for (const char* unit : {"年", "月", "日"})
@@ -336,9 +304,7 @@ void DisabilityCompScreensTest::screensDiffer() {
 }
 
 void DisabilityCompScreensTest::printsTwelveLines_data() {
-    QTest::addColumn<QString>("screen");
-    QTest::addColumn<bool>("computed");
-    QTest::addColumn<QStringList>("lines");
+    comp::AddPrintColumns();
     QTest::newRow("urban before computing") << kUrban << false
                                             << QStringList{"伤残赔偿金:" + kUrbanNote,
                                                            "误工费:",
@@ -377,15 +343,7 @@ void DisabilityCompScreensTest::printsTwelveLines_data() {
 }
 
 void DisabilityCompScreensTest::printsTwelveLines() {
-    QFETCH(QString, screen);
-    QFETCH(bool, computed);
-    QFETCH(QStringList, lines);
-    auto form = comp::OpenScreen(screen);
-    if (computed) {
-        comp::Enter(form.get(), kExampleInputs);
-        driver::Click(form.get(), QStringLiteral("计算按钮"));
-    }
-    QCOMPARE(driver::PrintText(form.get()), lines.join("\r\n"));
+    comp::CheckPrintedLines(kExampleInputs);
 }
 
 void DisabilityCompScreensTest::printingRestoresTheListPresets_data() {
@@ -400,28 +358,9 @@ void DisabilityCompScreensTest::printingRestoresTheListPresets_data() {
 void DisabilityCompScreensTest::printingRestoresTheListPresets() {
     QFETCH(QString, screen);
     QFETCH(QString, grade);
-    auto form = comp::OpenScreen(screen);
-    comp::Enter(form.get(), kExampleInputs);
-    comp::Enter(form.get(), {{"受害人生日年", "1990"},
-                             {"受害人生日月", "2"},
-                             {"受害人生日日", "3"},
-                             {"事故发生日月", "4"},
-                             {"事故发生日日", "5"},
-                             {"夫妻或单亲", "单亲"}});
-    driver::Click(form.get(), QStringLiteral("计算按钮"));
-    const QString total = driver::Text(form.get(), "合计");
-    driver::PrintText(form.get());
-
-    const QVariantMap presets = {{"伤残等级", grade},    {"夫妻或单亲", "夫妻"}, {"受害人生日年", "1988"},
-                                 {"受害人生日月", "8"},  {"受害人生日日", "8"},  {"事故发生日年", "2011"},
-                                 {"事故发生日月", "11"}, {"事故发生日日", "11"}};
-    QCOMPARE(comp::Mismatches(form.get(), presets), QString());
-    QVariantMap typed = kExampleInputs;
-    for (const QString& list : presets.keys())
-        typed.remove(list);
-    QCOMPARE(comp::Mismatches(form.get(), typed), QString());
-    QVERIFY(!total.isEmpty());
-    QCOMPARE(driver::Text(form.get(), "合计"), total);
+    const QVariantMap otherChoices = {{"受害人生日年", "1990"}, {"受害人生日月", "2"}, {"受害人生日日", "3"},
+                                      {"事故发生日月", "4"},    {"事故发生日日", "5"},  {"夫妻或单亲", "单亲"}};
+    comp::CheckPrintingRestoresPresets(screen, kExampleInputs, otherChoices, presetsWithGrade(grade));
 }
 
 QTEST_MAIN(DisabilityCompScreensTest)

@@ -19,12 +19,7 @@ namespace driver {
 inline void TypeInBlock(QTextEdit* block, const QString& text)
 {
     block->setFocus();
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(block, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, block, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    TypeKeys(block, text);
 }
 
 // Presses "生成" on `form` and returns a copy of the document the result

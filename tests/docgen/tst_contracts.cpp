@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "Config.h"
 #include "GeneratorDriver.h"
-#include "ScreenFactory.h"
 #include "ShowMessage.h"
 #include "TemplateDocument.h"
 
@@ -18,13 +17,6 @@ using namespace driver;
 namespace {
 const QString kCivil = QStringLiteral("CivilEngagementForm");
 const QString kCriminal = QStringLiteral("CriminalEngagementForm");
-
-std::unique_ptr<QWidget> Open(const QString& className)
-{
-    std::unique_ptr<QWidget> screen(CreateScreen(className));
-    screen->show();
-    return screen;
-}
 
 void AddContracts()
 {
@@ -87,7 +79,7 @@ private slots:
     void freshScreenOffersTheDefaults()
     {
         QFETCH(QString, screen);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         QCOMPARE(Text(form.get(), QStringLiteral("乙方")), Config::FirmName);
         QCOMPARE(Text(form.get(), QStringLiteral("乙方指派的律师1")), Config::DefaultLawyerName);
         QCOMPARE(Text(form.get(), QStringLiteral("合同签订期间")), kSigningPeriod);
@@ -105,7 +97,7 @@ private slots:
     // A freshly opened civil screen gives the firm's standard contract.
     void freshCivilContract()
     {
-        const auto form = Open(kCivil);
+        const auto form = OpenScreen(kCivil);
         const QString contract = GenerateText(form.get());
         QVERIFY2(contract.startsWith(QStringLiteral("案件委托合同\n")), qPrintable(contract.left(40)));
         QVERIFY(contract.contains(QStringLiteral("乙方\n") + Config::FirmName));
@@ -138,7 +130,7 @@ private slots:
         QFETCH(QStringList, lawyers);
         QFETCH(bool, namesNoteStays);
         QFETCH(bool, requiredNoteStays);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         for (int i = 0; i < 3; ++i)
             Type(form.get(), QStringLiteral("乙方指派的律师%1").arg(i + 1), lawyers[i]);
 
@@ -155,7 +147,7 @@ private slots:
     void filledContractLeavesNoPlaceholder()
     {
         QFETCH(QString, screen);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         const QStringList entries = Entries(screen);
         TypeEntries(form.get(), entries);
 
@@ -173,7 +165,7 @@ private slots:
     void savedContractReadsBack()
     {
         QFETCH(QString, screen);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         const QStringList entries = Entries(screen);
         TypeEntries(form.get(), entries);
 
@@ -203,7 +195,7 @@ private slots:
     // gets the client's name when {甲方} is filled after it.
     void titleMayNameTheClient()
     {
-        const auto form = Open(kCivil);
+        const auto form = OpenScreen(kCivil);
         Type(form.get(), QStringLiteral("案件委托合同"), QStringLiteral("{甲方}委托合同"));
         Type(form.get(), QStringLiteral("甲方"), QStringLiteral("北京丙丁科技有限公司"));
         const QString contract = GenerateText(form.get());
@@ -215,7 +207,7 @@ private slots:
     void clearedClausesLeaveNothing()
     {
         QFETCH(QString, screen);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         Click(form.get(), ClearButtonOf(screen));
         QCOMPARE(form->findChild<QTextEdit*>(ClausesOf(screen))->toPlainText(), QString());
 
@@ -256,7 +248,7 @@ private slots:
         SetTemplateFolder(folder.path());
         MessageCapture capture;
 
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         SetTemplateFolder(QString());
         QCOMPARE(capture.messages().size(), 1);
         QVERIFY2(capture.last().contains(clauses), qPrintable(capture.last()));
@@ -276,7 +268,7 @@ private slots:
     void defaultsReturnAfterTheContract()
     {
         QFETCH(QString, screen);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         QStringList defaults = {QStringLiteral("乙方"), QStringLiteral("乙方指派的律师1"),
                                 QStringLiteral("合同签订期间")};
         if (screen == kCivil)

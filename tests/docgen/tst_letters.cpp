@@ -3,7 +3,6 @@
 #include "Clock.h"
 #include "Config.h"
 #include "GeneratorDriver.h"
-#include "ScreenFactory.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,13 +14,6 @@
 using namespace driver;
 
 namespace {
-std::unique_ptr<QWidget> Open(const QString& className)
-{
-    std::unique_ptr<QWidget> screen(CreateScreen(className));
-    screen->show();
-    return screen;
-}
-
 void AddLetters()
 {
     QTest::addColumn<QString>("screen");
@@ -85,7 +77,7 @@ private slots:
     {
         QFETCH(QString, screen);
         QFETCH(QString, caption);
-        QCOMPARE(Open(screen)->windowTitle(), caption);
+        QCOMPARE(OpenScreen(screen)->windowTitle(), caption);
     }
 
     // The lawyer may date the letter otherwise; the next letter starts from
@@ -94,7 +86,7 @@ private slots:
     void editedDateIsUsedAndTodayReturns()
     {
         QFETCH(QString, screen);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         QCOMPARE(Text(form.get(), QStringLiteral("致函时间")), QStringLiteral("2012年04月01日"));
 
         Type(form.get(), QStringLiteral("致函时间"), QStringLiteral("2012年05月20日"));
@@ -109,7 +101,7 @@ private slots:
     void filledLetterNamesTheClientTwice()
     {
         QFETCH(QString, screen);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         const QStringList entries = Entries(screen);
         TypeEntries(form.get(), entries);
         TypeInBlock(form->findChild<QTextEdit*>(QStringLiteral("OLE1")), QStringLiteral("对方至今未付款。"));
@@ -145,7 +137,7 @@ private slots:
     {
         QFETCH(QString, screen);
         QFETCH(int, paragraphs);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         QCOMPARE(form->findChild<QTextEdit*>(QStringLiteral("OLE1"))->document()->blockCount(), paragraphs);
 
         const QStringList lines = GenerateText(form.get()).split(u'\n');
@@ -165,7 +157,7 @@ private slots:
     void savedLetterReadsBackWithItsFormatting()
     {
         QFETCH(QString, screen);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         const QStringList entries = Entries(screen);
         TypeEntries(form.get(), entries);
         auto* copied = new QMimeData;

@@ -1,22 +1,11 @@
 #pragma once
-// Helpers shared by the employment screen tests: a screen shown and active
-// (so focus enters controls as it does for a user), and filling inputs.
+// Fills the inputs of the employment screens as a user would.
 #include "ScreenDriver.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTest>
-#include <algorithm>
 
 namespace employment_test {
-
-// Shows the screen (running its activation) and waits until it is the
-// active window, so that setFocus() delivers focus-entered events at once.
-inline bool ShowActive(QWidget& screen) {
-    screen.show();
-    screen.activateWindow();
-    return QTest::qWaitForWindowActive(&screen);
-}
 
 // Puts a text into an input as the user would: typed into a text field
 // (an empty text clears it without entering it), picked from a list when it
@@ -32,25 +21,11 @@ inline void Enter(QWidget& screen, const QString& name, const QString& text) {
         return;
     }
     if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        if (text.isEmpty()) {
+        if (text.isEmpty())
             edit->clear();
-        } else if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 128; })) {
-            driver::Type(&screen, name, text);
-        } else {
-            // Key clicks carry ASCII only; other text arrives as a paste would.
-            edit->setFocus();
-            edit->selectAll();
-            edit->insert(text);
-        }
+        else
+            driver::TypeInto(edit, text);
     }
-}
-
-// The texts of the named controls, in order.
-inline QStringList Texts(QWidget& screen, const QStringList& names) {
-    QStringList texts;
-    for (const QString& name : names)
-        texts << driver::Text(&screen, name);
-    return texts;
 }
 
 } // namespace employment_test

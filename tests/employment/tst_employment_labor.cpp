@@ -54,13 +54,13 @@ class LaborScreenTest : public QObject {
 
 void LaborScreenTest::freshScreen() {
     LaborCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     auto* contract = driver::Child<QComboBox>(&form, "是否签订劳动合同");
     QVERIFY(!contract->isEditable());
     QCOMPARE(contract->count(), 2);
     QCOMPARE(contract->itemText(1), QStringLiteral("是"));
-    QCOMPARE(Texts(form, kInputs), QStringList({"否", "0", "", "", "0", "0", "0", "0", "0", "0", "0"}));
-    QCOMPARE(Texts(form, kResults), QStringList(kResults.size(), QString()));
+    QCOMPARE(driver::Texts(&form, kInputs), QStringList({"否", "0", "", "", "0", "0", "0", "0", "0", "0", "0"}));
+    QCOMPARE(driver::Texts(&form, kResults), QStringList(kResults.size(), QString()));
 }
 
 void LaborScreenTest::compute_data() {
@@ -104,22 +104,22 @@ void LaborScreenTest::compute() {
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     LaborCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
     for (int i = 0; i < kInputs.size(); ++i)
         Enter(form, kInputs[i], inputs[i]);
-    QCOMPARE(Texts(form, kInputs), inputs);
+    QCOMPARE(driver::Texts(&form, kInputs), inputs);
     capture.clear();
     driver::Click(&form, "计算按钮");
     QCOMPARE(capture.messages(), QStringList());
-    QCOMPARE(Texts(form, kResults), results);
+    QCOMPARE(driver::Texts(&form, kResults), results);
 }
 
 void LaborScreenTest::yearsDecideWhenBothFieldsHoldText() {
     // Text can reach both fields without the user entering them (here set
     // directly); the years then decide.
     LaborCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
     Enter(form, "本人月工资", "5000");
     form.setText(kYears, "2");
@@ -152,7 +152,7 @@ void LaborScreenTest::monthsFieldWarnsPerKeystroke() {
     QFETCH(QString, typed);
     QFETCH(QStringList, messages);
     LaborCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
     driver::Type(&form, kMonths, typed);
     QCOMPARE(capture.messages(), messages);
@@ -163,7 +163,7 @@ void LaborScreenTest::monthsFieldWarnsPerKeystroke() {
 
 void LaborScreenTest::serviceFieldsExcludeEachOtherByFocus() {
     LaborCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
     driver::Type(&form, kMonths, "8");
     driver::Child<QLineEdit>(&form, kYears)->setFocus();
@@ -183,7 +183,7 @@ void LaborScreenTest::serviceFieldsExcludeEachOtherByFocus() {
 
 void LaborScreenTest::printShowsClaimsAndResetsTheList() {
     LaborCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     QCOMPARE(
         driver::PrintText(&form),
         QStringLiteral(

@@ -39,8 +39,8 @@ class WorkDeathScreenTest : public QObject {
 
 void WorkDeathScreenTest::activationFillsTheLists() {
     WorkDeathCompForm form;
-    QVERIFY(ShowActive(form));
-    QCOMPARE(Texts(form, kLists), kFreshLists);
+    QVERIFY(driver::ShowActive(&form));
+    QCOMPARE(driver::Texts(&form, kLists), kFreshLists);
     QCOMPARE(driver::Text(&form, "本人月工资"), QStringLiteral("0"));
     for (const QString& name : kLists)
         QVERIFY2(driver::Child<QComboBox>(&form, name)->isEditable(), qPrintable(name));
@@ -90,15 +90,15 @@ void WorkDeathScreenTest::compute() {
     QFETCH(QStringList, lists);
     QFETCH(QStringList, results);
     WorkDeathCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
     Enter(form, "本人月工资", wage);
     for (int i = 0; i < kLists.size(); ++i)
         Enter(form, kLists[i], lists[i]);
-    QCOMPARE(Texts(form, kLists), lists);
+    QCOMPARE(driver::Texts(&form, kLists), lists);
     driver::Click(&form, "计算按钮");
     QCOMPARE(capture.messages(), QStringList());
-    QCOMPARE(Texts(form, kResults), results);
+    QCOMPARE(driver::Texts(&form, kResults), results);
 }
 
 void WorkDeathScreenTest::typedListTextCountsAsTyped_data() {
@@ -128,7 +128,7 @@ void WorkDeathScreenTest::typedListTextCountsAsTyped() {
     QFETCH(QString, result);
     QFETCH(QString, value);
     WorkDeathCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     driver::TypeInto(driver::Child<QComboBox>(&form, list)->lineEdit(), typed);
     QCOMPARE(driver::Text(&form, list), typed);
     driver::Click(&form, "计算按钮");
@@ -137,7 +137,7 @@ void WorkDeathScreenTest::typedListTextCountsAsTyped() {
 
 void WorkDeathScreenTest::spouseListsExcludeEachOtherByFocus() {
     WorkDeathCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     auto* spouses = driver::Child<QComboBox>(&form, "有无配偶");
     auto* loneElder = driver::Child<QComboBox>(&form, "配偶是不是孤寡老人");
     Enter(form, "本人月工资", "5000");
@@ -170,7 +170,7 @@ void WorkDeathScreenTest::spouseListsExcludeEachOtherByFocus() {
 
 void WorkDeathScreenTest::printShowsGrantsAndResetsTheLists() {
     WorkDeathCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     Enter(form, "本人月工资", "5000");
     const QStringList chosen{"2010年", "2010年", "1", "0", "2", "1"};
     for (int i = 0; i < kLists.size(); ++i)
@@ -182,7 +182,7 @@ void WorkDeathScreenTest::printShowsGrantsAndResetsTheLists() {
                  "抚恤金合计:5000\r\n合计:412386"));
 
     // Back from printing the lists are fresh; the wage and results are kept.
-    QCOMPARE(Texts(form, kLists), kFreshLists);
+    QCOMPARE(driver::Texts(&form, kLists), kFreshLists);
     QCOMPARE(driver::Text(&form, "本人月工资"), QStringLiteral("5000"));
     QCOMPARE(driver::Text(&form, "配偶每月抚恤金"), QStringLiteral("2000"));
 }

@@ -35,7 +35,7 @@ class WorkInjuryScreenTest : public QObject {
 
 void WorkInjuryScreenTest::activationFillsTheLists() {
     WorkInjuryCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     auto* grade = driver::Child<QComboBox>(&form, "工伤等级");
     auto* nursing = driver::Child<QComboBox>(&form, "护理级别");
     QVERIFY(!grade->isEditable() && !nursing->isEditable());
@@ -46,7 +46,7 @@ void WorkInjuryScreenTest::activationFillsTheLists() {
     QCOMPARE(nursing->itemText(2), QStringLiteral("大部分护理"));
     QCOMPARE(grade->currentText(), QString());
     QCOMPARE(nursing->currentText(), QString());
-    QCOMPARE(Texts(form, kResults), QStringList(kResults.size(), QString()));
+    QCOMPARE(driver::Texts(&form, kResults), QStringList(kResults.size(), QString()));
 }
 
 void WorkInjuryScreenTest::compute_data() {
@@ -94,21 +94,21 @@ void WorkInjuryScreenTest::compute() {
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     WorkInjuryCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
     EnterAll(form, inputs);
     driver::Click(&form, "计算按钮");
     QCOMPARE(capture.messages(), QStringList());
-    QCOMPARE(Texts(form, kResults), results);
+    QCOMPARE(driver::Texts(&form, kResults), results);
 }
 
 void WorkInjuryScreenTest::baseThatIsNoNumberChangesNoResult() {
     WorkInjuryCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
     EnterAll(form, {"五", "部分护理", "6000", "4672", "3", "20", "5", "30", "10000", "2000", "500", "800"});
     driver::Click(&form, "计算按钮");
-    const QStringList before = Texts(form, kResults);
+    const QStringList before = driver::Texts(&form, kResults);
 
     // Three times this regional wage is minus infinity: there is no base.
     Enter(form, "统筹月工资", "-1e308");
@@ -116,12 +116,12 @@ void WorkInjuryScreenTest::baseThatIsNoNumberChangesNoResult() {
     driver::Click(&form, "计算按钮");
     QCOMPARE(capture.messages().size(), 1);
     QVERIFY(capture.last().startsWith(QStringLiteral("计算中止：")));
-    QCOMPARE(Texts(form, kResults), before);
+    QCOMPARE(driver::Texts(&form, kResults), before);
 }
 
 void WorkInjuryScreenTest::printShowsResultsAndEmptiesTheLists() {
     WorkInjuryCompForm form;
-    QVERIFY(ShowActive(form));
+    QVERIFY(driver::ShowActive(&form));
     QCOMPARE(
         driver::PrintText(&form),
         QStringLiteral("伤残补助金:\r\n每月伤残津贴:\r\n停薪工资:\r\n住院伙食补助:\r\n住宿费:\r\n护理费:\r\n"

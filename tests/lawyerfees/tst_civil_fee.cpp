@@ -44,7 +44,7 @@ void CivilFeeTest::listsOfferTheirItemsOnly() {
     QFETCH(QStringList, items);
     CivilLitigationFeeForm form;
     form.show();
-    QCOMPARE(feekit::Items(&form, name), items);
+    QCOMPARE(driver::Items(&form, name), items);
     QCOMPARE(Text(&form, name), items.first());
     QVERIFY(!Child<QComboBox>(&form, name)->isEditable());
 }
@@ -116,7 +116,7 @@ void CivilFeeTest::printingResetsTheListsAndKeepsTheTexts() {
     const QString fee = Text(&form, QStringLiteral("应收代理费"));
     QCOMPARE(PrintText(&form), QStringLiteral("应收代理费:") + fee);
 
-    QCOMPARE(feekit::Current(&form, kLists), kPresets);
+    QCOMPARE(driver::Texts(&form, kLists), kPresets);
     QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("10000"));
     QCOMPARE(Text(&form, QStringLiteral("标的额")), QStringLiteral("1000000"));
     QCOMPARE(Text(&form, QStringLiteral("应收代理费")), fee);

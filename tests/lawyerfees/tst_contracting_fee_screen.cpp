@@ -27,10 +27,7 @@ class ContractingFeeScreenTest : public QObject {
         form.show();
         auto* multiple = Child<QComboBox>(&form, kMultiple);
         QVERIFY(multiple && multiple->isEditable());
-        QStringList items;
-        for (int i = 0; i < multiple->count(); ++i)
-            items << multiple->itemText(i);
-        QCOMPARE(items, QStringList({"5", "8", "10", "15", "20", "25", "30"}));
+        QCOMPARE(Items(&form, kMultiple), QStringList({"5", "8", "10", "15", "20", "25", "30"}));
         QCOMPARE(multiple->currentText(), QStringLiteral("5"));
     }
 
@@ -82,10 +79,8 @@ class ContractingFeeScreenTest : public QObject {
         QFETCH(QString, typed);
         QFETCH(QString, fee);
         LawyerContractingFeeForm form;
-        form.show();
         // Active, as for a user: only then does a list complete what is typed.
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(ShowActive(&form));
         driver::Type(&form, kWage, wage);
         if (!picked.isEmpty())
             Choose(&form, kMultiple, picked);

@@ -37,7 +37,7 @@ void CounselFeeTest::listsOfferTheirItemsOnly() {
     QFETCH(QStringList, items);
     CounselRetainerFeeForm form;
     form.show();
-    QCOMPARE(feekit::Items(&form, name), items);
+    QCOMPARE(driver::Items(&form, name), items);
     QCOMPARE(Text(&form, name), items.first());
     QVERIFY(!Child<QComboBox>(&form, name)->isEditable());
 }
@@ -81,7 +81,7 @@ void CounselFeeTest::printingResetsTheListsAndKeepsTheTexts() {
     Click(&form, QStringLiteral("计算按钮"));
     QCOMPARE(PrintText(&form), QStringLiteral("应收顾问费:38736"));
 
-    QCOMPARE(feekit::Current(&form, kLists), kPresets);
+    QCOMPARE(driver::Texts(&form, kLists), kPresets);
     QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("36000"));
     QCOMPARE(Text(&form, QStringLiteral("应收顾问费")), QStringLiteral("38736"));
 }

@@ -32,7 +32,7 @@ void CriminalFeeTest::opensWithTheUsualBaseFee() {
     CriminalDefenseFeeForm form;
     form.show();
     QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("8000"));
-    QCOMPARE(feekit::Current(&form, kLists), kPresets);
+    QCOMPARE(driver::Texts(&form, kLists), kPresets);
     QCOMPARE(Text(&form, QStringLiteral("刑事辩护费")), QString());
     Click(&form, QStringLiteral("计算按钮"));
     QCOMPARE(Text(&form, QStringLiteral("刑事辩护费")), QStringLiteral("12080"));
@@ -58,7 +58,7 @@ void CriminalFeeTest::listsOfferTheirItemsOnly() {
     QFETCH(QStringList, items);
     CriminalDefenseFeeForm form;
     form.show();
-    QCOMPARE(feekit::Items(&form, name), items);
+    QCOMPARE(driver::Items(&form, name), items);
     QCOMPARE(Text(&form, name), items.first());
     QVERIFY(!Child<QComboBox>(&form, name)->isEditable());
 }
@@ -120,7 +120,7 @@ void CriminalFeeTest::printingBringsBackThePresetsAndKeepsTheFee() {
     // The fee stays as computed from 10000, but the base shows 8000 again.
     QCOMPARE(Text(&form, QStringLiteral("刑事辩护费")), QStringLiteral("17500"));
     QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("8000"));
-    QCOMPARE(feekit::Current(&form, kLists), kPresets);
+    QCOMPARE(driver::Texts(&form, kLists), kPresets);
 }
 
 // "清空" loads the screen anew: the usual base fee, the presets and no fee.
@@ -138,7 +138,7 @@ void CriminalFeeTest::clearingBringsBackThePresetsAndAnEmptyFee() {
     QWidget* fresh = FindScreen(QStringLiteral("CriminalDefenseFeeForm"));
     QVERIFY(fresh);
     QCOMPARE(Text(fresh, QStringLiteral("基本费用")), QStringLiteral("8000"));
-    QCOMPARE(feekit::Current(fresh, kLists), kPresets);
+    QCOMPARE(driver::Texts(fresh, kLists), kPresets);
     QCOMPARE(Text(fresh, QStringLiteral("刑事辩护费")), QString());
     fresh->close();
     Settle();

@@ -24,10 +24,7 @@ class IncomeSplitScreenTest : public QObject {
         form.show();
         auto* share = Child<QComboBox>(&form, kShare);
         QVERIFY(share && !share->isEditable());
-        QStringList items;
-        for (int i = 0; i < share->count(); ++i)
-            items << share->itemText(i);
-        QCOMPARE(items, QStringList({"0", "0.045", "0.09", "0.1", "0.15", "0.2", "0.25"}));
+        QCOMPARE(Items(&form, kShare), QStringList({"0", "0.045", "0.09", "0.1", "0.15", "0.2", "0.25"}));
         QCOMPARE(share->currentText(), QStringLiteral("0"));
         QCOMPARE(Text(&form, kRate), QStringLiteral("0.1445"));
     }

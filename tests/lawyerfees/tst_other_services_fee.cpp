@@ -41,7 +41,7 @@ void OtherServicesFeeTest::listsOfferTheirItemsOnly() {
     QFETCH(QStringList, items);
     OtherServicesFeeForm form;
     form.show();
-    QCOMPARE(feekit::Items(&form, name), items);
+    QCOMPARE(driver::Items(&form, name), items);
     QCOMPARE(Text(&form, name), QString());
     QVERIFY(!Child<QComboBox>(&form, name)->isEditable());
 }
@@ -72,7 +72,7 @@ void OtherServicesFeeTest::looksUpEachPrice() {
     form.show();
     feekit::ChooseAll(&form, kLists, picks);
     Click(&form, QStringLiteral("计算按钮"));
-    QCOMPARE(feekit::Current(&form, kResults), prices);
+    QCOMPARE(driver::Texts(&form, kResults), prices);
 }
 
 void OtherServicesFeeTest::serviceSetBackToEmptyLosesItsPrice() {
@@ -82,7 +82,7 @@ void OtherServicesFeeTest::serviceSetBackToEmptyLosesItsPrice() {
     Click(&form, QStringLiteral("计算按钮"));
     Choose(&form, QStringLiteral("写诉状"), QString());
     Click(&form, QStringLiteral("计算按钮"));
-    QCOMPARE(feekit::Current(&form, kResults),
+    QCOMPARE(driver::Texts(&form, kResults),
              (QStringList{"", "十六页以上，每页600元", "1200", "主谈每小时不少于500元"}));
 }
 
@@ -96,8 +96,8 @@ void OtherServicesFeeTest::printsTheFourPricesAndResetsTheLists() {
     QCOMPARE(PrintText(&form), QStringLiteral("写诉状费:500\r\n审合同费:四到八页，每页400元\r\n律师函费:\r\n"
                                               "商务谈判费:主谈每小时不少于500元"));
 
-    QCOMPARE(feekit::Current(&form, kLists), kNothing);
-    QCOMPARE(feekit::Current(&form, kResults),
+    QCOMPARE(driver::Texts(&form, kLists), kNothing);
+    QCOMPARE(driver::Texts(&form, kResults),
              (QStringList{"500", "四到八页，每页400元", "", "主谈每小时不少于500元"}));
 }
 

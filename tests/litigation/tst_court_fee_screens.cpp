@@ -1,7 +1,5 @@
 // The acceptance, enforcement and preservation fee screens as a lawyer uses
 // them: type the amount in dispute, press "计算", read the fee and its half.
-#include "ScreenFactory.h"
-
 #include "ScreenDriver.h"
 
 #include <QTest>
@@ -10,12 +8,6 @@
 using namespace driver;
 
 namespace {
-std::unique_ptr<QWidget> Open(const QString& className) {
-    std::unique_ptr<QWidget> screen(CreateScreen(className));
-    screen->show();
-    return screen;
-}
-
 QString FeeOf(const QString& className) {
     if (className == QLatin1String("AcceptanceFeeForm"))
         return QStringLiteral("受理费");
@@ -123,7 +115,7 @@ class CourtFeeScreensTest : public QObject {
         QFETCH(QString, amount);
         QFETCH(QString, fee);
         QFETCH(QString, half);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         driver::Type(form.get(), QStringLiteral("标的额"), amount);
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(Text(form.get(), FeeOf(screen)), fee);
@@ -143,7 +135,7 @@ class CourtFeeScreensTest : public QObject {
     void noAmountLeavesTheFeeEmpty() {
         QFETCH(QString, screen);
         QFETCH(QString, amount);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         driver::Type(form.get(), QStringLiteral("标的额"), amount);
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(Text(form.get(), FeeOf(screen)), QString());
@@ -154,7 +146,7 @@ class CourtFeeScreensTest : public QObject {
     void halfFollowsTheFeeFieldAsShown() {
         QFETCH(QString, screen);
         const QString fee = FeeOf(screen), half = fee + QStringLiteral("减半");
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         driver::Type(form.get(), QStringLiteral("标的额"), QStringLiteral("50000"));
         Click(form.get(), QStringLiteral("计算按钮"));
         const QString computed = Text(form.get(), fee), computedHalf = Text(form.get(), half);
@@ -198,7 +190,7 @@ class CourtFeeScreensTest : public QObject {
         QFETCH(QString, amount);
         QFETCH(bool, compute);
         QFETCH(QString, printed);
-        const auto form = Open(screen);
+        const auto form = OpenScreen(screen);
         driver::Type(form.get(), QStringLiteral("标的额"), amount);
         if (compute)
             Click(form.get(), QStringLiteral("计算按钮"));

@@ -1,16 +1,20 @@
 #pragma once
 // Drives screens the way a user does: finds them and their controls by name,
 // types, clicks, and answers modal screens without a person.
+#include "ScreenFactory.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 namespace driver {
 
@@ -38,20 +42,26 @@ inline void Click(QWidget* screen, const QString& name)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Replaces a text field's text by typing, as a user would. QTest's own
+// Types `text` into `target` key by key, as a user would. QTest's own
 // typing takes ASCII only; other characters (Chinese, units such as "元")
 // are sent as key events that carry their text, as an input method does.
+inline void TypeKeys(QWidget* target, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(target, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Replaces a text field's text by typing it.
 inline void TypeInto(QLineEdit* edit, const QString& text)
 {
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    for (const QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(edit, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    TypeKeys(edit, text);
 }
 
 inline void Type(QWidget* screen, const QString& name, const QString& text)
@@ -70,6 +80,25 @@ inline QString Text(QWidget* screen, const QString& name)
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
     return QString();
+}
+
+// The texts of the named controls, in order.
+inline QStringList Texts(QWidget* screen, const QStringList& names)
+{
+    QStringList texts;
+    for (const QString& name : names)
+        texts << Text(screen, name);
+    return texts;
+}
+
+// All items of a list, in list order.
+inline QStringList Items(QWidget* screen, const QString& listName)
+{
+    QStringList items;
+    if (auto* box = Child<QComboBox>(screen, listName))
+        for (int i = 0; i < box->count(); ++i)
+            items << box->itemText(i);
+    return items;
 }
 
 inline void Choose(QWidget* screen, const QString& listName, const QString& item)
@@ -131,6 +160,28 @@ inline void Settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Builds the screen registered under `className` and shows it, which runs
+// its activation. Null for a class name the factory does not know.
+inline std::unique_ptr<QWidget> OpenScreen(const QString& className)
+{
+    std::unique_ptr<QWidget> screen(CreateScreen(className));
+    if (screen) {
+        screen->show();
+        Settle();
+    }
+    return screen;
+}
+
+// Shows the screen (running its activation) and waits until it is the
+// active window, as it is for a user: only then does setFocus() deliver
+// focus-entered events at once and an editable list complete what is typed.
+inline bool ShowActive(QWidget* screen)
+{
+    screen->show();
+    screen->activateWindow();
+    return QTest::qWaitForWindowActive(screen);
 }
 
 } // namespace driver
