@@ -98,7 +98,7 @@ void FrameTest::stoppedCalculationIsReported()
 
     Type(&form, "输入", "0");
     Click(&form, "计算按钮");
-    QCOMPARE(Text(&form, "结果"), QStringLiteral("0")); // written before the stop
+    QCOMPARE(Text(&form, "结果"), QStringLiteral("0"));    // written before the stop
     QCOMPARE(Text(&form, "倒数"), QStringLiteral("0.25")); // keeps its old text
     QCOMPARE(messages.messages().size(), 1);
     QVERIFY(messages.last().startsWith(QStringLiteral("计算中止：")));

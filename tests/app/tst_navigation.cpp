@@ -66,7 +66,8 @@ void NavigationTest::homeScreenLayout()
     QCOMPARE(home->scrollBar()->maximum(), 16);
     QCOMPARE(home->panel()->y(), Twips(120));
     QCOMPARE(home->findChildren<QPushButton*>().size(), 24);
-    for (const char* heading : {"诉 讼 成 本", "人 身 伤 害", "刑 事 案 件", "法 律 顾 问", "劳 动 类", "律 师 成 本", "综 合 类"}) {
+    for (const char* heading :
+         {"诉 讼 成 本", "人 身 伤 害", "刑 事 案 件", "法 律 顾 问", "劳 动 类", "律 师 成 本", "综 合 类"}) {
         bool found = false;
         for (QLabel* label : home->findChildren<QLabel*>())
             found = found || label->text() == QString::fromUtf8(heading);
@@ -210,11 +211,21 @@ void NavigationTest::legalBasisOpensThePage_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("page");
-    QTest::newRow("labour dispute") << "计算劳动赔偿金和赔偿金按钮" << "LaborCompForm" << "15930";
-    QTest::newRow("urban disability") << "计算北京城镇伤残赔偿金按钮" << "UrbanDisabilityCompForm" << "15598";
-    QTest::newRow("rural death") << "计算北京农村死亡赔偿金按钮" << "RuralDeathCompForm" << "15598";
-    QTest::newRow("work injury") << "计算工伤赔偿金额按钮" << "WorkInjuryCompForm" << "15599";
-    QTest::newRow("acceptance fee") << "计算受理费按钮" << "AcceptanceFeeForm" << "15600";
+    QTest::newRow("labour dispute") << "计算劳动赔偿金和赔偿金按钮"
+                                    << "LaborCompForm"
+                                    << "15930";
+    QTest::newRow("urban disability") << "计算北京城镇伤残赔偿金按钮"
+                                      << "UrbanDisabilityCompForm"
+                                      << "15598";
+    QTest::newRow("rural death") << "计算北京农村死亡赔偿金按钮"
+                                 << "RuralDeathCompForm"
+                                 << "15598";
+    QTest::newRow("work injury") << "计算工伤赔偿金额按钮"
+                                 << "WorkInjuryCompForm"
+                                 << "15599";
+    QTest::newRow("acceptance fee") << "计算受理费按钮"
+                                    << "AcceptanceFeeForm"
+                                    << "15600";
 }
 
 void NavigationTest::legalBasisOpensThePage()

@@ -63,7 +63,10 @@ void NumbersTest::valOf()
     QCOMPARE(ValOf(text), value);
 }
 
-void NumbersTest::valOfOverflowStops() { QVERIFY_THROWS_EXCEPTION(CalculationStopped, ValOf("1E999")); }
+void NumbersTest::valOfOverflowStops()
+{
+    QVERIFY_THROWS_EXCEPTION(CalculationStopped, ValOf("1E999"));
+}
 
 void NumbersTest::numText_data()
 {

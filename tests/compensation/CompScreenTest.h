@@ -15,7 +15,8 @@
 namespace comp {
 
 // Picks list items and types into fields; names of lists and fields alike.
-inline void Enter(QWidget* screen, const QVariantMap& inputs) {
+inline void Enter(QWidget* screen, const QVariantMap& inputs)
+{
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it) {
         if (screen->findChild<QComboBox*>(it.key()))
             driver::Choose(screen, it.key(), it.value().toString());
@@ -25,7 +26,8 @@ inline void Enter(QWidget* screen, const QVariantMap& inputs) {
 }
 
 // The fields whose text differs from the expected one, "name: got ≠ wanted".
-inline QString Mismatches(QWidget* screen, const QVariantMap& expected) {
+inline QString Mismatches(QWidget* screen, const QVariantMap& expected)
+{
     QStringList wrong;
     for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
         const QString got = driver::Text(screen, it.key());
@@ -35,7 +37,8 @@ inline QString Mismatches(QWidget* screen, const QVariantMap& expected) {
     return wrong.join(QStringLiteral("; "));
 }
 
-inline QStringList Numbers(int from, int to) {
+inline QStringList Numbers(int from, int to)
+{
     QStringList items;
     for (int n = from; from <= to ? n <= to : n >= to; n += from <= to ? 1 : -1)
         items << QString::number(n);
@@ -43,7 +46,8 @@ inline QStringList Numbers(int from, int to) {
 }
 
 // The captions of the panel's plain labels, to see which labels a screen has.
-inline int LabelsWithText(QWidget* screen, const QString& caption) {
+inline int LabelsWithText(QWidget* screen, const QString& caption)
+{
     int count = 0;
     for (const QLabel* label : screen->findChildren<QLabel*>())
         count += label->text() == caption ? 1 : 0;
@@ -52,7 +56,8 @@ inline int LabelsWithText(QWidget* screen, const QString& caption) {
 
 // Every result field of a screen, to fill with a marker and see what a
 // stopped calculation leaves alone.
-inline QVariantMap Marked(const QStringList& fields, const QString& marker) {
+inline QVariantMap Marked(const QStringList& fields, const QString& marker)
+{
     QVariantMap map;
     for (const QString& name : fields)
         map.insert(name, marker);
@@ -60,15 +65,16 @@ inline QVariantMap Marked(const QStringList& fields, const QString& marker) {
 }
 
 // What activation puts in the family and date lists.
-inline QVariantMap ListPresets() {
-    return {{"夫妻或单亲", "夫妻"}, {"受害人生日年", "1988"}, {"受害人生日月", "8"},
-            {"受害人生日日", "8"},  {"事故发生日年", "2011"}, {"事故发生日月", "11"},
-            {"事故发生日日", "11"}};
+inline QVariantMap ListPresets()
+{
+    return {{"夫妻或单亲", "夫妻"},   {"受害人生日年", "1988"}, {"受害人生日月", "8"}, {"受害人生日日", "8"},
+            {"事故发生日年", "2011"}, {"事故发生日月", "11"},   {"事故发生日日", "11"}};
 }
 
 // The rows of CheckCompute: the screen, what is entered, the result fields
 // expected and the plain messages shown.
-inline void AddComputeColumns() {
+inline void AddComputeColumns()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QVariantMap>("inputs");
     QTest::addColumn<QVariantMap>("results");
@@ -76,7 +82,8 @@ inline void AddComputeColumns() {
 }
 
 // "计算" after entering the row's inputs.
-inline void CheckCompute() {
+inline void CheckCompute()
+{
     QFETCH(QString, screen);
     QFETCH(QVariantMap, inputs);
     QFETCH(QVariantMap, results);
@@ -95,7 +102,8 @@ inline void CheckCompute() {
 
 // The rows of CheckEmptyDatePartStops: the screen, the date list left empty
 // and the message that stops the calculation.
-inline void AddEmptyDatePartColumns() {
+inline void AddEmptyDatePartColumns()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("message");
@@ -103,7 +111,8 @@ inline void AddEmptyDatePartColumns() {
 
 // A date list left empty stops "计算" with the row's message; the result
 // fields keep what they showed.
-inline void CheckEmptyDatePartStops(const QStringList& resultFields) {
+inline void CheckEmptyDatePartStops(const QStringList& resultFields)
+{
     QFETCH(QString, screen);
     QFETCH(QString, list);
     QFETCH(QString, message);
@@ -120,7 +129,8 @@ inline void CheckEmptyDatePartStops(const QStringList& resultFields) {
 
 // The family and date lists as activation fills them (today in 2013), and
 // the items it picks.
-inline void CheckActivatedLists(QWidget* w, const QVariantMap& presets) {
+inline void CheckActivatedLists(QWidget* w, const QVariantMap& presets)
+{
     QCOMPARE(driver::Items(w, "夫妻或单亲"), (QStringList{"单亲", "夫妻"}));
     QCOMPARE(driver::Items(w, "受害人生日年"), Numbers(2013, 1920));
     QCOMPARE(driver::Items(w, "事故发生日年"), Numbers(2013, 2011));
@@ -133,14 +143,16 @@ inline void CheckActivatedLists(QWidget* w, const QVariantMap& presets) {
 
 // The rows of CheckPrintedLines: the screen, whether it computes first and
 // the lines printed.
-inline void AddPrintColumns() {
+inline void AddPrintColumns()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("computed");
     QTest::addColumn<QStringList>("lines");
 }
 
 // The print screen's text, before computing or after computing `inputs`.
-inline void CheckPrintedLines(const QVariantMap& inputs) {
+inline void CheckPrintedLines(const QVariantMap& inputs)
+{
     QFETCH(QString, screen);
     QFETCH(bool, computed);
     QFETCH(QStringList, lines);
@@ -156,7 +168,8 @@ inline void CheckPrintedLines(const QVariantMap& inputs) {
 // afterwards the lists show `presets` again, while the rest of `inputs` and
 // the total stay.
 inline void CheckPrintingRestoresPresets(const QString& screen, const QVariantMap& inputs,
-                                         const QVariantMap& listChoices, const QVariantMap& presets) {
+                                         const QVariantMap& listChoices, const QVariantMap& presets)
+{
     auto form = driver::OpenScreen(screen);
     Enter(form.get(), inputs);
     Enter(form.get(), listChoices);

@@ -7,7 +7,7 @@
 
 class CompRulesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void standardsByAccidentYear_data();
     void standardsByAccidentYear();
     void fullRows();
@@ -32,7 +32,8 @@ class CompRulesTest : public QObject {
     void ceiling();
 };
 
-void CompRulesTest::standardsByAccidentYear_data() {
+void CompRulesTest::standardsByAccidentYear_data()
+{
     QTest::addColumn<QString>("year");
     QTest::addColumn<bool>("found");
     QTest::addColumn<double>("urbanIncome");
@@ -46,7 +47,8 @@ void CompRulesTest::standardsByAccidentYear_data() {
     QTest::newRow("as a decimal") << "2012.0" << false << 0.0;
 }
 
-void CompRulesTest::standardsByAccidentYear() {
+void CompRulesTest::standardsByAccidentYear()
+{
     QFETCH(QString, year);
     QFETCH(bool, found);
     QFETCH(double, urbanIncome);
@@ -56,7 +58,8 @@ void CompRulesTest::standardsByAccidentYear() {
         QCOMPARE(row->urbanDisposableIncome, urbanIncome);
 }
 
-void CompRulesTest::fullRows() {
+void CompRulesTest::fullRows()
+{
     const auto check = [](const CompStandards& s, std::array<double, 7> expected) {
         const std::array<double, 7> got = {s.urbanDisposableIncome,  s.urbanConsumption,   s.ruralNetIncome,
                                            s.ruralLivingConsumption, s.monthlyAverageWage, s.lodgingPerDay,
@@ -68,7 +71,8 @@ void CompRulesTest::fullRows() {
     check(ZeroStandards, {0, 0, 0, 0, 0, 0, 0});
 }
 
-void CompRulesTest::incomeAndConsumptionByResidence() {
+void CompRulesTest::incomeAndConsumptionByResidence()
+{
     const CompStandards row = *LookUpStandards(QStringLiteral("2012"));
     QCOMPARE(IncomeOf(row, ResidenceKind::Urban), 32903.0);
     QCOMPARE(ConsumptionOf(row, ResidenceKind::Urban), 21984.0);
@@ -76,7 +80,8 @@ void CompRulesTest::incomeAndConsumptionByResidence() {
     QCOMPARE(ConsumptionOf(row, ResidenceKind::Rural), 11078.0);
 }
 
-void CompRulesTest::gradeCoefficient_data() {
+void CompRulesTest::gradeCoefficient_data()
+{
     QTest::addColumn<QString>("grade");
     QTest::addColumn<double>("coefficient");
     const char* grades[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
@@ -88,13 +93,15 @@ void CompRulesTest::gradeCoefficient_data() {
     QTest::newRow("grade with a blank") << QStringLiteral("三 ") << 0.0;
 }
 
-void CompRulesTest::gradeCoefficient() {
+void CompRulesTest::gradeCoefficient()
+{
     QFETCH(QString, grade);
     QFETCH(double, coefficient);
     QCOMPARE(GradeCoefficient(grade), coefficient);
 }
 
-void CompRulesTest::ageAtAccident_data() {
+void CompRulesTest::ageAtAccident_data()
+{
     QTest::addColumn<QStringList>("birth");
     QTest::addColumn<QStringList>("accident");
     QTest::addColumn<int>("age");
@@ -107,36 +114,36 @@ void CompRulesTest::ageAtAccident_data() {
     QTest::newRow("21898 days") << QStringList{"1950", "6", "1"} << QStringList{"2010", "5", "15"} << 59;
     QTest::newRow("364 days") << QStringList{"2011", "1", "1"} << QStringList{"2011", "12", "31"} << 0;
     QTest::newRow("365 days") << QStringList{"2011", "1", "1"} << QStringList{"2012", "1", "1"} << 1;
-    QTest::newRow("born 100 days after")
-        << QStringList{"2012", "4", "10"} << QStringList{"2012", "1", "1"} << 0;
-    QTest::newRow("born 400 days after")
-        << QStringList{"2013", "2", "4"} << QStringList{"2012", "1", "1"} << -1;
+    QTest::newRow("born 100 days after") << QStringList{"2012", "4", "10"} << QStringList{"2012", "1", "1"} << 0;
+    QTest::newRow("born 400 days after") << QStringList{"2013", "2", "4"} << QStringList{"2012", "1", "1"} << -1;
     // 31 April is 1 May; to 30 April 2012 that is 365 days.
     QTest::newRow("day rolls over") << QStringList{"2011", "4", "31"} << QStringList{"2012", "4", "30"} << 1;
 }
 
-void CompRulesTest::ageAtAccident() {
+void CompRulesTest::ageAtAccident()
+{
     QFETCH(QStringList, birth);
     QFETCH(QStringList, accident);
     QFETCH(int, age);
-    QCOMPARE(int(AgeAtAccident({birth[0], birth[1], birth[2]}, {accident[0], accident[1], accident[2]})),
-             age);
+    QCOMPARE(int(AgeAtAccident({birth[0], birth[1], birth[2]}, {accident[0], accident[1], accident[2]})), age);
 }
 
-void CompRulesTest::ageNeedsWholeNumberDateParts_data() {
+void CompRulesTest::ageNeedsWholeNumberDateParts_data()
+{
     QTest::addColumn<QStringList>("birth");
     QTest::newRow("empty day") << QStringList{"1988", "8", ""};
     QTest::newRow("letters") << QStringList{"1988", "八", "8"};
     QTest::newRow("too large") << QStringList{"99999", "8", "8"};
 }
 
-void CompRulesTest::ageNeedsWholeNumberDateParts() {
+void CompRulesTest::ageNeedsWholeNumberDateParts()
+{
     QFETCH(QStringList, birth);
-    QVERIFY_THROWS_EXCEPTION(CalculationStopped,
-                             AgeAtAccident({birth[0], birth[1], birth[2]}, {"2011", "11", "11"}));
+    QVERIFY_THROWS_EXCEPTION(CalculationStopped, AgeAtAccident({birth[0], birth[1], birth[2]}, {"2011", "11", "11"}));
 }
 
-void CompRulesTest::compensationYears_data() {
+void CompRulesTest::compensationYears_data()
+{
     QTest::addColumn<int>("age");
     QTest::addColumn<int>("years");
     QTest::newRow("age 1") << 1 << 20;
@@ -148,13 +155,15 @@ void CompRulesTest::compensationYears_data() {
     QTest::newRow("age 100") << 100 << 5;
 }
 
-void CompRulesTest::compensationYears() {
+void CompRulesTest::compensationYears()
+{
     QFETCH(int, age);
     QFETCH(int, years);
     QCOMPARE(CompensationYears(age), years);
 }
 
-void CompRulesTest::divisors_data() {
+void CompRulesTest::divisors_data()
+{
     QTest::addColumn<QString>("familyStatus");
     QTest::addColumn<int>("childDivisor");
     QTest::addColumn<QString>("siblings");
@@ -165,7 +174,8 @@ void CompRulesTest::divisors_data() {
     QTest::newRow("siblings typed 1,5") << "夫妻 " << 1 << "1,5" << 2.0;
 }
 
-void CompRulesTest::divisors() {
+void CompRulesTest::divisors()
+{
     QFETCH(QString, familyStatus);
     QFETCH(int, childDivisor);
     QFETCH(QString, siblings);
@@ -176,7 +186,8 @@ void CompRulesTest::divisors() {
 
 // The disability screens round the years, the death screens take the age as
 // typed; with consumption 1 and divisor 1 the exact share is the years.
-void CompRulesTest::dependantsRulesSideBySide_data() {
+void CompRulesTest::dependantsRulesSideBySide_data()
+{
     QTest::addColumn<QString>("age");
     QTest::addColumn<int>("childRounded");
     QTest::addColumn<double>("childExact");
@@ -193,7 +204,8 @@ void CompRulesTest::dependantsRulesSideBySide_data() {
     QTest::newRow("80") << "80" << 0 << 0.0 << 5 << 5.0;
 }
 
-void CompRulesTest::dependantsRulesSideBySide() {
+void CompRulesTest::dependantsRulesSideBySide()
+{
     QFETCH(QString, age);
     QFETCH(int, childRounded);
     QFETCH(double, childExact);
@@ -205,7 +217,8 @@ void CompRulesTest::dependantsRulesSideBySide() {
     QCOMPARE(ExactSupportShare(Dependant::Elder, age, 1, 1), elderExact);
 }
 
-void CompRulesTest::roundedYearsAtTheBounds_data() {
+void CompRulesTest::roundedYearsAtTheBounds_data()
+{
     QTest::addColumn<bool>("child");
     QTest::addColumn<QString>("age");
     QTest::addColumn<int>("years");
@@ -221,14 +234,16 @@ void CompRulesTest::roundedYearsAtTheBounds_data() {
     QTest::newRow("elder letters") << false << "abc" << 0;
 }
 
-void CompRulesTest::roundedYearsAtTheBounds() {
+void CompRulesTest::roundedYearsAtTheBounds()
+{
     QFETCH(bool, child);
     QFETCH(QString, age);
     QFETCH(int, years);
     QCOMPARE(RoundedSupportYears(child ? Dependant::Child : Dependant::Elder, age), years);
 }
 
-void CompRulesTest::exactSharesWithStandards_data() {
+void CompRulesTest::exactSharesWithStandards_data()
+{
     QTest::addColumn<bool>("child");
     QTest::addColumn<QString>("age");
     QTest::addColumn<double>("divisor");
@@ -243,7 +258,8 @@ void CompRulesTest::exactSharesWithStandards_data() {
     QTest::newRow("elder, divisor 0") << false << "65" << 0.0 << 0.0;
 }
 
-void CompRulesTest::exactSharesWithStandards() {
+void CompRulesTest::exactSharesWithStandards()
+{
     QFETCH(bool, child);
     QFETCH(QString, age);
     QFETCH(double, divisor);
@@ -251,7 +267,8 @@ void CompRulesTest::exactSharesWithStandards() {
     QCOMPARE(ExactSupportShare(child ? Dependant::Child : Dependant::Elder, age, divisor, 21984), share);
 }
 
-void CompRulesTest::ceiling_data() {
+void CompRulesTest::ceiling_data()
+{
     QTest::addColumn<QString>("year");
     QTest::addColumn<bool>("urban");
     QTest::addColumn<double>("ceiling");
@@ -261,13 +278,13 @@ void CompRulesTest::ceiling_data() {
     QTest::newRow("2011 rural") << "2011" << false << 202180.0;
 }
 
-void CompRulesTest::ceiling() {
+void CompRulesTest::ceiling()
+{
     QFETCH(QString, year);
     QFETCH(bool, urban);
     QFETCH(double, ceiling);
     const CompStandards row = *LookUpStandards(year);
-    QCOMPARE(DependantsCeiling(ConsumptionOf(row, urban ? ResidenceKind::Urban : ResidenceKind::Rural)),
-             ceiling);
+    QCOMPARE(DependantsCeiling(ConsumptionOf(row, urban ? ResidenceKind::Urban : ResidenceKind::Rural)), ceiling);
 }
 
 QTEST_APPLESS_MAIN(CompRulesTest)

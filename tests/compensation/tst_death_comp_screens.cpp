@@ -10,14 +10,15 @@ namespace {
 const QString kUrban = QStringLiteral("UrbanDeathCompForm");
 const QString kRural = QStringLiteral("RuralDeathCompForm");
 
-const QStringList kResultFields = {
-    "死亡赔偿金",  "人员1的护理费", "人员2的护理费", "住院伙食补助", "误工费",      "住宿费",
-    "扶养费孩子1", "扶养费孩子2",   "扶养费孩子3",   "扶养费孩子4",  "扶养费孩子5", "扶养费孩子6",
-    "扶养费老人1", "扶养费老人2",   "扶养费老人3",   "扶养费老人4",  "扶养费合计",  "计算交通费",
-    "计算医疗费",  "计算营养费",    "丧葬费",        "合计"};
+const QStringList kResultFields = {"死亡赔偿金",  "人员1的护理费", "人员2的护理费", "住院伙食补助", "误工费",
+                                   "住宿费",      "扶养费孩子1",   "扶养费孩子2",   "扶养费孩子3",  "扶养费孩子4",
+                                   "扶养费孩子5", "扶养费孩子6",   "扶养费老人1",   "扶养费老人2",  "扶养费老人3",
+                                   "扶养费老人4", "扶养费合计",    "计算交通费",    "计算医疗费",   "计算营养费",
+                                   "丧葬费",      "合计"};
 
 // Every result "0" but the funeral allowance and those given.
-QVariantMap zerosBut(const QVariantMap& results) {
+QVariantMap zerosBut(const QVariantMap& results)
+{
     QVariantMap all = comp::Marked(kResultFields, QStringLiteral("0"));
     all.insert(QStringLiteral("丧葬费"), QStringLiteral("25206"));
     all.insert(results);
@@ -60,15 +61,14 @@ const QVariantMap kExampleResults = zerosBut({{"死亡赔偿金", "592254"},
                                               {"计算医疗费", "30000"},
                                               {"计算营养费", "500"},
                                               {"合计", "972228"}});
-const QStringList kExampleLines = {"死亡赔偿金:592254", "误工费:3000",       "人员1的护理费:1000",
-                                   "人员2的护理费:0",   "扶养费合计:318768", "住院伙食补助:500",
-                                   "住宿费:200",        "交通费:800",        "医疗费:30000",
-                                   "营养费:500",        "丧葬费:25206",      "合计:972228"};
+const QStringList kExampleLines = {"死亡赔偿金:592254", "误工费:3000",      "人员1的护理费:1000", "人员2的护理费:0",
+                                   "扶养费合计:318768", "住院伙食补助:500", "住宿费:200",         "交通费:800",
+                                   "医疗费:30000",      "营养费:500",       "丧葬费:25206",       "合计:972228"};
 } // namespace
 
 class DeathCompScreensTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { Clock::setToday(QDate(2013, 6, 1)); }
     void cleanupTestCase() { Clock::reset(); }
 
@@ -85,16 +85,15 @@ class DeathCompScreensTest : public QObject {
     void printingRestoresTheListPresets();
 };
 
-void DeathCompScreensTest::compute_data() {
+void DeathCompScreensTest::compute_data()
+{
     comp::AddComputeColumns();
 
     QTest::newRow("urban worked example") << kUrban << kExampleInputs << kExampleResults << QStringList();
     QTest::newRow("urban presets only, 2011")
-        << kUrban << QVariantMap() << zerosBut({{"死亡赔偿金", "581460"}, {"合计", "606666"}})
-        << QStringList();
+        << kUrban << QVariantMap() << zerosBut({{"死亡赔偿金", "581460"}, {"合计", "606666"}}) << QStringList();
     QTest::newRow("rural presets only, 2011")
-        << kRural << QVariantMap() << zerosBut({{"死亡赔偿金", "265240"}, {"合计", "290446"}})
-        << QStringList();
+        << kRural << QVariantMap() << zerosBut({{"死亡赔偿金", "265240"}, {"合计", "290446"}}) << QStringList();
     // The children's shares add up to 1055232; their total is capped at
     // 20 years of consumption while each share stays as computed.
     QTest::newRow("urban 2012 ceiling") << kUrban
@@ -112,14 +111,10 @@ void DeathCompScreensTest::compute_data() {
                                         << QStringList();
     QTest::newRow("urban 2012 below the ceiling")
         << kUrban << QVariantMap{{"事故发生日年", "2012"}, {"孩子6年龄", "10"}}
-        << zerosBut({{"死亡赔偿金", "658060"},
-                     {"扶养费孩子6", "87936"},
-                     {"扶养费合计", "87936"},
-                     {"合计", "771202"}})
+        << zerosBut({{"死亡赔偿金", "658060"}, {"扶养费孩子6", "87936"}, {"扶养费合计", "87936"}, {"合计", "771202"}})
         << QStringList();
     QTest::newRow("rural 2011 ceiling")
-        << kRural
-        << QVariantMap{{"夫妻或单亲", "单亲"}, {"孩子1年龄", "1"}, {"孩子2年龄", "2"}, {"孩子3年龄", "3"}}
+        << kRural << QVariantMap{{"夫妻或单亲", "单亲"}, {"孩子1年龄", "1"}, {"孩子2年龄", "2"}, {"孩子3年龄", "3"}}
         << zerosBut({{"死亡赔偿金", "265240"},
                      {"扶养费孩子1", "171853"},
                      {"扶养费孩子2", "161744"},
@@ -127,25 +122,19 @@ void DeathCompScreensTest::compute_data() {
                      {"扶养费合计", "202180"},
                      {"合计", "492626"}})
         << QStringList();
-    QTest::newRow("rural 2011 aged 72")
-        << kRural << QVariantMap{{"受害人生日年", "1939"}}
-        << zerosBut({{"死亡赔偿金", "106096"}, {"合计", "131302"}}) << QStringList();
+    QTest::newRow("rural 2011 aged 72") << kRural << QVariantMap{{"受害人生日年", "1939"}}
+                                        << zerosBut({{"死亡赔偿金", "106096"}, {"合计", "131302"}}) << QStringList();
     QTest::newRow("born within the year, funeral still paid")
-        << kUrban << QVariantMap{{"受害人生日年", "2011"}, {"受害人生日月", "1"}}
-        << zerosBut({{"合计", "25206"}}) << QStringList();
+        << kUrban << QVariantMap{{"受害人生日年", "2011"}, {"受害人生日月", "1"}} << zerosBut({{"合计", "25206"}})
+        << QStringList();
     QTest::newRow("born after the accident")
         << kRural << QVariantMap{{"受害人生日年", "2013"}, {"误工天数", "3"}, {"最近三年日平均收入", "100"}}
         << zerosBut({{"误工费", "300"}, {"合计", "25506"}}) << QStringList();
-    QTest::newRow("child 17.5 single parent, child 18") << kUrban
-                                                        << QVariantMap{{"事故发生日年", "2012"},
-                                                                       {"夫妻或单亲", "单亲"},
-                                                                       {"孩子1年龄", "17.5"},
-                                                                       {"孩子2年龄", "18"}}
-                                                        << zerosBut({{"死亡赔偿金", "658060"},
-                                                                     {"扶养费孩子1", "10992"},
-                                                                     {"扶养费合计", "10992"},
-                                                                     {"合计", "694258"}})
-                                                        << QStringList();
+    QTest::newRow("child 17.5 single parent, child 18")
+        << kUrban
+        << QVariantMap{{"事故发生日年", "2012"}, {"夫妻或单亲", "单亲"}, {"孩子1年龄", "17.5"}, {"孩子2年龄", "18"}}
+        << zerosBut({{"死亡赔偿金", "658060"}, {"扶养费孩子1", "10992"}, {"扶养费合计", "10992"}, {"合计", "694258"}})
+        << QStringList();
     QTest::newRow("elders aged 18 and 74.5")
         << kUrban << QVariantMap{{"事故发生日年", "2012"}, {"老人1年龄", "18"}, {"老人2年龄", "74.5"}}
         << zerosBut({{"死亡赔偿金", "658060"},
@@ -156,31 +145,29 @@ void DeathCompScreensTest::compute_data() {
         << QStringList();
     // A count of -1 siblings leaves no one to divide by: the elder rows are 0
     // and the calculation goes on.
-    QTest::newRow("siblings -1") << kUrban
-                                 << QVariantMap{{"兄弟姐妹人数", "-1"},
-                                                {"老人1年龄", "65"},
-                                                {"孩子1年龄", "10"},
-                                                {"营养费", "100"}}
-                                 << zerosBut({{"死亡赔偿金", "581460"},
-                                              {"扶养费孩子1", "79736"},
-                                              {"扶养费合计", "79736"},
-                                              {"计算营养费", "100"},
-                                              {"合计", "686502"}})
-                                 << QStringList();
+    QTest::newRow("siblings -1")
+        << kUrban << QVariantMap{{"兄弟姐妹人数", "-1"}, {"老人1年龄", "65"}, {"孩子1年龄", "10"}, {"营养费", "100"}}
+        << zerosBut({{"死亡赔偿金", "581460"},
+                     {"扶养费孩子1", "79736"},
+                     {"扶养费合计", "79736"},
+                     {"计算营养费", "100"},
+                     {"合计", "686502"}})
+        << QStringList();
     QTest::newRow("unknown accident year")
         << kRural
-        << QVariantMap{{"事故发生日年", "2013"}, {"孩子1年龄", "5"},        {"住院天数", "2"},
-                       {"住宿天数", "2"},        {"护理人员1的工资", "60"}, {"人员1的护理天数", "5"},
-                       {"交通费", "1,500"}}
+        << QVariantMap{{"事故发生日年", "2013"},  {"孩子1年龄", "5"},       {"住院天数", "2"},  {"住宿天数", "2"},
+                       {"护理人员1的工资", "60"}, {"人员1的护理天数", "5"}, {"交通费", "1,500"}}
         << zerosBut({{"丧葬费", "0"}, {"人员1的护理费", "300"}, {"计算交通费", "1"}, {"合计", "301"}})
         << QStringList{QStringLiteral("请升级")};
 }
 
-void DeathCompScreensTest::compute() {
+void DeathCompScreensTest::compute()
+{
     comp::CheckCompute();
 }
 
-void DeathCompScreensTest::emptyDatePartStops_data() {
+void DeathCompScreensTest::emptyDatePartStops_data()
+{
     comp::AddEmptyDatePartColumns();
     QTest::newRow("urban birth year") << kUrban << "受害人生日年"
                                       << "请选择受害人生日.";
@@ -196,11 +183,13 @@ void DeathCompScreensTest::emptyDatePartStops_data() {
                                         << "请输入事故发生日.";
 }
 
-void DeathCompScreensTest::emptyDatePartStops() {
+void DeathCompScreensTest::emptyDatePartStops()
+{
     comp::CheckEmptyDatePartStops(kResultFields);
 }
 
-void DeathCompScreensTest::activationFillsTheLists_data() {
+void DeathCompScreensTest::activationFillsTheLists_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
@@ -210,7 +199,8 @@ void DeathCompScreensTest::activationFillsTheLists_data() {
                            << "计算北京农村死亡赔偿金额";
 }
 
-void DeathCompScreensTest::activationFillsTheLists() {
+void DeathCompScreensTest::activationFillsTheLists()
+{
     QFETCH(QString, screen);
     QFETCH(QString, caption);
     QFETCH(QString, title);
@@ -226,7 +216,8 @@ void DeathCompScreensTest::activationFillsTheLists() {
 }
 
 // The month lists are part of the screen, there before any activation.
-void DeathCompScreensTest::monthsBelongToTheScreen() {
+void DeathCompScreensTest::monthsBelongToTheScreen()
+{
     for (const QString& screen : {kUrban, kRural}) {
         std::unique_ptr<QWidget> form(CreateScreen(screen));
         QCOMPARE(driver::Items(form.get(), "受害人生日月"), comp::Numbers(1, 12));
@@ -235,7 +226,8 @@ void DeathCompScreensTest::monthsBelongToTheScreen() {
     }
 }
 
-void DeathCompScreensTest::printsTwelveLines_data() {
+void DeathCompScreensTest::printsTwelveLines_data()
+{
     comp::AddPrintColumns();
     const QStringList empty = {
         "死亡赔偿金:", "误工费:", "人员1的护理费:", "人员2的护理费:", "扶养费合计:", "住院伙食补助:",
@@ -249,11 +241,13 @@ void DeathCompScreensTest::printsTwelveLines_data() {
     QTest::newRow("rural worked inputs") << kRural << true << rural;
 }
 
-void DeathCompScreensTest::printsTwelveLines() {
+void DeathCompScreensTest::printsTwelveLines()
+{
     comp::CheckPrintedLines(kExampleInputs);
 }
 
-void DeathCompScreensTest::printingRestoresTheListPresets_data() {
+void DeathCompScreensTest::printingRestoresTheListPresets_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::newRow("urban") << kUrban;
     QTest::newRow("rural") << kRural;
@@ -261,7 +255,8 @@ void DeathCompScreensTest::printingRestoresTheListPresets_data() {
 
 // Closing the print screen runs activation again: dates and family status
 // return to their presets, while what was typed and the results stay.
-void DeathCompScreensTest::printingRestoresTheListPresets() {
+void DeathCompScreensTest::printingRestoresTheListPresets()
+{
     QFETCH(QString, screen);
     comp::CheckPrintingRestoresPresets(screen, kExampleInputs, {}, comp::ListPresets());
 }

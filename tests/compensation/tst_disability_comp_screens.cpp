@@ -10,21 +10,23 @@ namespace {
 const QString kUrban = QStringLiteral("UrbanDisabilityCompForm");
 const QString kRural = QStringLiteral("RuralDisabilityCompForm");
 
-const QStringList kResultFields = {
-    "伤残赔偿金",  "人员1的护理费", "人员2的护理费",    "住院伙食补助", "误工费",      "住宿费",
-    "扶养费孩子1", "扶养费孩子2",   "扶养费孩子3",      "扶养费孩子4",  "扶养费孩子5", "扶养费孩子6",
-    "扶养费老人1", "扶养费老人2",   "扶养费老人3",      "扶养费老人4",  "扶养费合计",  "计算交通费",
-    "计算医疗费",  "计算营养费",    "计算残疾辅助器具", "合计"};
+const QStringList kResultFields = {"伤残赔偿金",       "人员1的护理费", "人员2的护理费", "住院伙食补助", "误工费",
+                                   "住宿费",           "扶养费孩子1",   "扶养费孩子2",   "扶养费孩子3",  "扶养费孩子4",
+                                   "扶养费孩子5",      "扶养费孩子6",   "扶养费老人1",   "扶养费老人2",  "扶养费老人3",
+                                   "扶养费老人4",      "扶养费合计",    "计算交通费",    "计算医疗费",   "计算营养费",
+                                   "计算残疾辅助器具", "合计"};
 
 // What activation puts in the lists, the grade list showing `grade`.
-QVariantMap presetsWithGrade(const QString& grade) {
+QVariantMap presetsWithGrade(const QString& grade)
+{
     QVariantMap presets = comp::ListPresets();
     presets.insert(QStringLiteral("伤残等级"), grade);
     return presets;
 }
 
 // Every result "0" but those given.
-QVariantMap zerosBut(const QVariantMap& results) {
+QVariantMap zerosBut(const QVariantMap& results)
+{
     QVariantMap all = comp::Marked(kResultFields, QStringLiteral("0"));
     all.insert(results);
     return all;
@@ -61,7 +63,7 @@ const QString kUrbanNote = QStringLiteral("元，为城镇居民人均可支配�
 
 class DisabilityCompScreensTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase() { Clock::setToday(QDate(2013, 6, 1)); }
     void cleanupTestCase() { Clock::reset(); }
 
@@ -83,19 +85,19 @@ class DisabilityCompScreensTest : public QObject {
     void printingRestoresTheListPresets();
 };
 
-void DisabilityCompScreensTest::compute_data() {
+void DisabilityCompScreensTest::compute_data()
+{
     comp::AddComputeColumns();
 
     QTest::newRow("urban worked example") << kUrban << kExampleInputs << kExampleResults << QStringList();
     QTest::newRow("urban presets only, 2011")
-        << kUrban << QVariantMap() << zerosBut({{"伤残赔偿金", "581460"}, {"合计", "581460"}})
-        << QStringList();
+        << kUrban << QVariantMap() << zerosBut({{"伤残赔偿金", "581460"}, {"合计", "581460"}}) << QStringList();
     QTest::newRow("urban presets, grade two")
-        << kUrban << QVariantMap{{"伤残等级", "二"}}
-        << zerosBut({{"伤残赔偿金", "523314"}, {"合计", "523314"}}) << QStringList();
+        << kUrban << QVariantMap{{"伤残等级", "二"}} << zerosBut({{"伤残赔偿金", "523314"}, {"合计", "523314"}})
+        << QStringList();
     QTest::newRow("rural presets, grade two")
-        << kRural << QVariantMap{{"伤残等级", "二"}}
-        << zerosBut({{"伤残赔偿金", "238716"}, {"合计", "238716"}}) << QStringList();
+        << kRural << QVariantMap{{"伤残等级", "二"}} << zerosBut({{"伤残赔偿金", "238716"}, {"合计", "238716"}})
+        << QStringList();
     QTest::newRow("rural presets, empty grade") << kRural << QVariantMap() << zerosBut({}) << QStringList();
     // The grade scales the support as well: nothing is owed on the empty grade.
     QTest::newRow("rural child without a grade")
@@ -118,15 +120,12 @@ void DisabilityCompScreensTest::compute_data() {
                                                       {"计算残疾辅助器具", "3000"},
                                                       {"合计", "440199.6"}})
                                          << QStringList();
-    QTest::newRow("aged 61 gets 19 years")
-        << kUrban << QVariantMap{{"受害人生日年", "1950"}}
-        << zerosBut({{"伤残赔偿金", "552387"}, {"合计", "552387"}}) << QStringList();
-    QTest::newRow("aged 74 gets 6 years")
-        << kUrban << QVariantMap{{"受害人生日年", "1937"}}
-        << zerosBut({{"伤残赔偿金", "174438"}, {"合计", "174438"}}) << QStringList();
-    QTest::newRow("aged 75 gets 5 years")
-        << kUrban << QVariantMap{{"受害人生日年", "1936"}}
-        << zerosBut({{"伤残赔偿金", "145365"}, {"合计", "145365"}}) << QStringList();
+    QTest::newRow("aged 61 gets 19 years") << kUrban << QVariantMap{{"受害人生日年", "1950"}}
+                                           << zerosBut({{"伤残赔偿金", "552387"}, {"合计", "552387"}}) << QStringList();
+    QTest::newRow("aged 74 gets 6 years") << kUrban << QVariantMap{{"受害人生日年", "1937"}}
+                                          << zerosBut({{"伤残赔偿金", "174438"}, {"合计", "174438"}}) << QStringList();
+    QTest::newRow("aged 75 gets 5 years") << kUrban << QVariantMap{{"受害人生日年", "1936"}}
+                                          << zerosBut({{"伤残赔偿金", "145365"}, {"合计", "145365"}}) << QStringList();
     QTest::newRow("born within the year, other items still computed")
         << kUrban
         << QVariantMap{{"受害人生日年", "2011"},
@@ -134,25 +133,19 @@ void DisabilityCompScreensTest::compute_data() {
                        {"护理人员1的工资", "100"},
                        {"人员1的护理天数", "3"}}
         << zerosBut({{"人员1的护理费", "300"}, {"合计", "300"}}) << QStringList();
-    QTest::newRow("born after the accident")
-        << kUrban << QVariantMap{{"受害人生日年", "2013"}, {"住院天数", "4"}}
-        << zerosBut({{"住院伙食补助", "200"}, {"合计", "200"}}) << QStringList();
+    QTest::newRow("born after the accident") << kUrban << QVariantMap{{"受害人生日年", "2013"}, {"住院天数", "4"}}
+                                             << zerosBut({{"住院伙食补助", "200"}, {"合计", "200"}}) << QStringList();
     QTest::newRow("child aged 0.5, single parent")
         << kUrban << QVariantMap{{"事故发生日年", "2012"}, {"夫妻或单亲", "单亲"}, {"孩子3年龄", "0.5"}}
-        << zerosBut({{"伤残赔偿金", "658060"},
-                     {"扶养费孩子3", "395712"},
-                     {"扶养费合计", "395712"},
-                     {"合计", "1053772"}})
+        << zerosBut(
+               {{"伤残赔偿金", "658060"}, {"扶养费孩子3", "395712"}, {"扶养费合计", "395712"}, {"合计", "1053772"}})
         << QStringList();
     QTest::newRow("children aged 18 and 0 get nothing")
         << kUrban << QVariantMap{{"孩子1年龄", "18"}, {"孩子2年龄", "0"}}
         << zerosBut({{"伤残赔偿金", "581460"}, {"合计", "581460"}}) << QStringList();
     QTest::newRow("two siblings share an elder by three")
         << kUrban << QVariantMap{{"事故发生日年", "2012"}, {"兄弟姐妹人数", "2"}, {"老人4年龄", "65"}}
-        << zerosBut({{"伤残赔偿金", "658060"},
-                     {"扶养费老人4", "109920"},
-                     {"扶养费合计", "109920"},
-                     {"合计", "767980"}})
+        << zerosBut({{"伤残赔偿金", "658060"}, {"扶养费老人4", "109920"}, {"扶养费合计", "109920"}, {"合计", "767980"}})
         << QStringList();
     QTest::newRow("typed costs read as numbers") << kUrban
                                                  << QVariantMap{{"伤残等级", "十"},
@@ -176,11 +169,13 @@ void DisabilityCompScreensTest::compute_data() {
         << QStringList{QStringLiteral("请升级")};
 }
 
-void DisabilityCompScreensTest::compute() {
+void DisabilityCompScreensTest::compute()
+{
     comp::CheckCompute();
 }
 
-void DisabilityCompScreensTest::emptyDatePartStops_data() {
+void DisabilityCompScreensTest::emptyDatePartStops_data()
+{
     comp::AddEmptyDatePartColumns();
     QTest::newRow("urban birth year") << kUrban << "受害人生日年"
                                       << "请选择受害人生日.";
@@ -196,11 +191,13 @@ void DisabilityCompScreensTest::emptyDatePartStops_data() {
                                         << "请选择事故发生日.";
 }
 
-void DisabilityCompScreensTest::emptyDatePartStops() {
+void DisabilityCompScreensTest::emptyDatePartStops()
+{
     comp::CheckEmptyDatePartStops(kResultFields);
 }
 
-void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders_data() {
+void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("compensation");
     QTest::addColumn<QString>("child1");
@@ -213,7 +210,8 @@ void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders_data() {
 // Each elder row divides by siblings + 1; -1 siblings cannot be divided by,
 // so the calculation stops there: the fields before it are written, the
 // elders, the totals and the costs keep what they showed.
-void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders() {
+void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders()
+{
     QFETCH(QString, screen);
     QFETCH(QString, compensation);
     QFETCH(QString, child1);
@@ -229,8 +227,8 @@ void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders() {
     driver::Click(form.get(), QStringLiteral("计算按钮"));
     QCOMPARE(capture.messages(), QStringList{QStringLiteral("计算中止：“兄弟姐妹人数”不能为-1。")});
     QVariantMap expected = comp::Marked(kResultFields, QStringLiteral("旧"));
-    expected.insert(comp::Marked({"人员1的护理费", "人员2的护理费", "住院伙食补助", "误工费", "住宿费",
-                                  "扶养费孩子2", "扶养费孩子3", "扶养费孩子4", "扶养费孩子5", "扶养费孩子6"},
+    expected.insert(comp::Marked({"人员1的护理费", "人员2的护理费", "住院伙食补助", "误工费", "住宿费", "扶养费孩子2",
+                                  "扶养费孩子3", "扶养费孩子4", "扶养费孩子5", "扶养费孩子6"},
                                  QStringLiteral("0")));
     expected.insert(QStringLiteral("伤残赔偿金"), compensation);
     expected.insert(QStringLiteral("扶养费孩子1"), child1);
@@ -238,7 +236,8 @@ void DisabilityCompScreensTest::siblingsMinusOneStopsAtTheElders() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
-void DisabilityCompScreensTest::activationFillsTheLists_data() {
+void DisabilityCompScreensTest::activationFillsTheLists_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("grades");
     QTest::addColumn<QString>("grade");
@@ -247,7 +246,8 @@ void DisabilityCompScreensTest::activationFillsTheLists_data() {
     QTest::newRow("rural") << kRural << (QStringList{QString()} + grades) << "";
 }
 
-void DisabilityCompScreensTest::activationFillsTheLists() {
+void DisabilityCompScreensTest::activationFillsTheLists()
+{
     QFETCH(QString, screen);
     QFETCH(QStringList, grades);
     QFETCH(QString, grade);
@@ -257,7 +257,8 @@ void DisabilityCompScreensTest::activationFillsTheLists() {
     comp::CheckActivatedLists(w, presetsWithGrade(grade));
 }
 
-void DisabilityCompScreensTest::accidentYearsReachBackTo2011_data() {
+void DisabilityCompScreensTest::accidentYearsReachBackTo2011_data()
+{
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QStringList>("years");
     QTest::addColumn<QString>("preset");
@@ -267,7 +268,8 @@ void DisabilityCompScreensTest::accidentYearsReachBackTo2011_data() {
 }
 
 // Both years of the table stay selectable whatever today's year.
-void DisabilityCompScreensTest::accidentYearsReachBackTo2011() {
+void DisabilityCompScreensTest::accidentYearsReachBackTo2011()
+{
     QFETCH(QDate, today);
     QFETCH(QStringList, years);
     QFETCH(QString, preset);
@@ -279,7 +281,8 @@ void DisabilityCompScreensTest::accidentYearsReachBackTo2011() {
     QCOMPARE(driver::Items(form.get(), "受害人生日年"), comp::Numbers(today.year(), 1920));
 }
 
-void DisabilityCompScreensTest::screensDiffer_data() {
+void DisabilityCompScreensTest::screensDiffer_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
@@ -290,7 +293,8 @@ void DisabilityCompScreensTest::screensDiffer_data() {
                            << "北京农村伤残赔偿金额计算" << 0;
 }
 
-void DisabilityCompScreensTest::screensDiffer() {
+void DisabilityCompScreensTest::screensDiffer()
+{
     QFETCH(QString, screen);
     QFETCH(QString, caption);
     QFETCH(QString, title);
@@ -303,7 +307,8 @@ void DisabilityCompScreensTest::screensDiffer() {
     QCOMPARE(comp::LabelsWithText(form.get(), "兄弟姐妹人数不含自己"), 1);
 }
 
-void DisabilityCompScreensTest::printsTwelveLines_data() {
+void DisabilityCompScreensTest::printsTwelveLines_data()
+{
     comp::AddPrintColumns();
     QTest::newRow("urban before computing") << kUrban << false
                                             << QStringList{"伤残赔偿金:" + kUrbanNote,
@@ -319,9 +324,9 @@ void DisabilityCompScreensTest::printsTwelveLines_data() {
                                                            "残疾辅助器具:",
                                                            "合计:"};
     QTest::newRow("rural before computing")
-        << kRural << false << QStringList{"伤残赔偿金:", "误工费:",       "人员1的护理费:",  "人员2的护理费:",
-                                          "扶养费合计:", "住院伙食补助:", "住宿费:",         "交通费:",
-                                          "医疗费:",     "营养费:",       "残疾辅助器具费:", "合计:"};
+        << kRural << false
+        << QStringList{"伤残赔偿金:", "误工费:", "人员1的护理费:", "人员2的护理费:", "扶养费合计:",     "住院伙食补助:",
+                       "住宿费:",     "交通费:", "医疗费:",        "营养费:",        "残疾辅助器具费:", "合计:"};
     QTest::newRow("urban worked example") << kUrban << true
                                           << QStringList{"伤残赔偿金:526448" + kUrbanNote,
                                                          "误工费:18000",
@@ -335,18 +340,21 @@ void DisabilityCompScreensTest::printsTwelveLines_data() {
                                                          "营养费:2000",
                                                          "残疾辅助器具:3000",
                                                          "合计:853018.8"};
-    QTest::newRow("rural worked inputs")
-        << kRural << true << QStringList{"伤残赔偿金:235776",  "误工费:18000",        "人员1的护理费:3000",
-                                         "人员2的护理费:1600", "扶养费合计:124073.6", "住院伙食补助:1250",
-                                         "住宿费:500",         "交通费:1000",         "医疗费:50000",
-                                         "营养费:2000",        "残疾辅助器具费:3000", "合计:440199.6"};
+    QTest::newRow("rural worked inputs") << kRural << true << QStringList{"伤残赔偿金:235776",   "误工费:18000",
+                                                                          "人员1的护理费:3000",  "人员2的护理费:1600",
+                                                                          "扶养费合计:124073.6", "住院伙食补助:1250",
+                                                                          "住宿费:500",          "交通费:1000",
+                                                                          "医疗费:50000",        "营养费:2000",
+                                                                          "残疾辅助器具费:3000", "合计:440199.6"};
 }
 
-void DisabilityCompScreensTest::printsTwelveLines() {
+void DisabilityCompScreensTest::printsTwelveLines()
+{
     comp::CheckPrintedLines(kExampleInputs);
 }
 
-void DisabilityCompScreensTest::printingRestoresTheListPresets_data() {
+void DisabilityCompScreensTest::printingRestoresTheListPresets_data()
+{
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("grade");
     QTest::newRow("urban") << kUrban << "一";
@@ -355,11 +363,12 @@ void DisabilityCompScreensTest::printingRestoresTheListPresets_data() {
 
 // Closing the print screen runs activation again: the lists return to their
 // presets, while what was typed and the results stay.
-void DisabilityCompScreensTest::printingRestoresTheListPresets() {
+void DisabilityCompScreensTest::printingRestoresTheListPresets()
+{
     QFETCH(QString, screen);
     QFETCH(QString, grade);
     const QVariantMap otherChoices = {{"受害人生日年", "1990"}, {"受害人生日月", "2"}, {"受害人生日日", "3"},
-                                      {"事故发生日月", "4"},    {"事故发生日日", "5"},  {"夫妻或单亲", "单亲"}};
+                                      {"事故发生日月", "4"},    {"事故发生日日", "5"}, {"夫妻或单亲", "单亲"}};
     comp::CheckPrintingRestoresPresets(screen, kExampleInputs, otherChoices, presetsWithGrade(grade));
 }
 

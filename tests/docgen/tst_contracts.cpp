@@ -32,8 +32,7 @@ QString ClausesOf(const QString& screen)
 
 QString ClearButtonOf(const QString& screen)
 {
-    return screen == kCivil ? QStringLiteral("清空第二条以后的内容按钮")
-                            : QStringLiteral("清除第二条以后的内容按钮");
+    return screen == kCivil ? QStringLiteral("清空第二条以后的内容按钮") : QStringLiteral("清除第二条以后的内容按钮");
 }
 
 // Every field of the screen that has no default, name=value.
@@ -53,8 +52,7 @@ QStringList Entries(const QString& screen)
                 << QStringLiteral("律师代理费=叁万元整");
     else
         entries << QStringLiteral("犯罪嫌疑人或被告人=周某")
-                << QStringLiteral("乙方提供法律服务的阶段或内容=审查起诉阶段")
-                << QStringLiteral("委托费用=贰万元整")
+                << QStringLiteral("乙方提供法律服务的阶段或内容=审查起诉阶段") << QStringLiteral("委托费用=贰万元整")
                 << QStringLiteral("费用的支付条件或日期=签约当日一次付清");
     return entries;
 }
@@ -65,8 +63,7 @@ void TypeEntries(QWidget* form, const QStringList& entries)
         Type(form, entry.section(u'=', 0, 0), entry.section(u'=', 1));
 }
 
-const QString kSigningPeriod =
-    QStringLiteral("本协议在2012年12月25日至2013年01月04日之间签订有效（时间手写无效）");
+const QString kSigningPeriod = QStringLiteral("本协议在2012年12月25日至2013年01月04日之间签订有效（时间手写无效）");
 } // namespace
 
 class ContractsTest : public QObject {
@@ -181,8 +178,7 @@ private slots:
         for (const QString& entry : entries)
             QVERIFY2(text.contains(entry.section(u'=', 1)), qPrintable(entry));
         QVERIFY(text.contains(QStringLiteral("\n") + Config::FirmName + QStringLiteral("\n")));
-        QVERIFY(
-            text.contains(Config::DefaultLawyerName + QStringLiteral("  李华  赵强（律师姓名手写无效）")));
+        QVERIFY(text.contains(Config::DefaultLawyerName + QStringLiteral("  李华  赵强（律师姓名手写无效）")));
         QVERIFY(text.contains(QStringLiteral("本合同一式二份")));
         QVERIFY(text.contains(kSigningPeriod));
         QVERIFY(!text.contains(QStringLiteral("（必填）")));
@@ -199,8 +195,7 @@ private slots:
         Type(form.get(), QStringLiteral("案件委托合同"), QStringLiteral("{甲方}委托合同"));
         Type(form.get(), QStringLiteral("甲方"), QStringLiteral("北京丙丁科技有限公司"));
         const QString contract = GenerateText(form.get());
-        QVERIFY2(contract.startsWith(QStringLiteral("北京丙丁科技有限公司委托合同\n")),
-                 qPrintable(contract.left(40)));
+        QVERIFY2(contract.startsWith(QStringLiteral("北京丙丁科技有限公司委托合同\n")), qPrintable(contract.left(40)));
     }
 
     void clearedClausesLeaveNothing_data() { AddContracts(); }

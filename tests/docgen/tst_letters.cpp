@@ -161,8 +161,7 @@ private slots:
         const QStringList entries = Entries(screen);
         TypeEntries(form.get(), entries);
         auto* copied = new QMimeData;
-        copied->setHtml(
-            QStringLiteral("<p><b>二〇一一年九月一日</b>，双方签订合同。</p><p>对方至今未付款。</p>"));
+        copied->setHtml(QStringLiteral("<p><b>二〇一一年九月一日</b>，双方签订合同。</p><p>对方至今未付款。</p>"));
         copied->setText(kCopiedText);
         QGuiApplication::clipboard()->setMimeData(copied);
         auto* block = form->findChild<QTextEdit*>(QStringLiteral("OLE1"));

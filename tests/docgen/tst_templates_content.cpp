@@ -105,11 +105,10 @@ private slots:
                       "6. 本合同一式二份,8.,{第二条以后的条款},委托人（甲方）")
                 << firm << QStringLiteral("洽谈律师"));
 
-        QTest::newRow("civil clauses")
-            << QStringLiteral("委托律师合同民事类二条后") << QStringList() << QStringList()
-            << (Split("第三条 甲方的义务,4.,第四条  乙方的义务,4.,第五条 费用")
-                << Config::BankAccountName << Config::BankName << Config::BankAccountNumber
-                << Split("第六条 合同的变更和解除,3.,第七条 违约责任,3.,第八条 合同有效期"));
+        QTest::newRow("civil clauses") << QStringLiteral("委托律师合同民事类二条后") << QStringList() << QStringList()
+                                       << (Split("第三条 甲方的义务,4.,第四条  乙方的义务,4.,第五条 费用")
+                                           << Config::BankAccountName << Config::BankName << Config::BankAccountNumber
+                                           << Split("第六条 合同的变更和解除,3.,第七条 违约责任,3.,第八条 合同有效期"));
 
         QTest::newRow("criminal clauses")
             << QStringLiteral("委托律师合同刑事类二条后") << QStringList() << QStringList()

@@ -10,7 +10,8 @@ namespace employment_test {
 // Puts a text into an input as the user would: typed into a text field
 // (an empty text clears it without entering it), picked from a list when it
 // is one of its items, typed over an editable list otherwise.
-inline void Enter(QWidget& screen, const QString& name, const QString& text) {
+inline void Enter(QWidget& screen, const QString& name, const QString& text)
+{
     QWidget* control = driver::Child<QWidget>(&screen, name);
     if (auto* box = qobject_cast<QComboBox*>(control)) {
         const int index = box->findText(text, Qt::MatchExactly);

@@ -41,7 +41,7 @@ const QStringList kResults = {"解除劳动关系经济补偿金",
 
 class LaborScreenTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void freshScreen();
     void compute_data();
     void compute();
@@ -52,7 +52,8 @@ class LaborScreenTest : public QObject {
     void printShowsClaimsAndResetsTheList();
 };
 
-void LaborScreenTest::freshScreen() {
+void LaborScreenTest::freshScreen()
+{
     LaborCompForm form;
     QVERIFY(driver::ShowActive(&form));
     auto* contract = driver::Child<QComboBox>(&form, "是否签订劳动合同");
@@ -63,7 +64,8 @@ void LaborScreenTest::freshScreen() {
     QCOMPARE(driver::Texts(&form, kResults), QStringList(kResults.size(), QString()));
 }
 
-void LaborScreenTest::compute_data() {
+void LaborScreenTest::compute_data()
+{
     // Inputs in screen order: contract signed, wage, years, months, weekend
     // days, holiday days, extended hours, leave days, months without social
     // insurance, contribution per month, wages owed. Results in screen order.
@@ -71,15 +73,8 @@ void LaborScreenTest::compute_data() {
     QTest::addColumn<QStringList>("results");
     QTest::newRow("no contract, eight months, every claim")
         << QStringList{"否", "5000", "", "8", "4", "2", "10", "5", "6", "800", "10000"}
-        << QStringList{"5000",
-                       "40000",
-                       "1839.08045977011",
-                       "1379.31034482759",
-                       "431.034482758621",
-                       "2298.85057471264",
-                       "4800",
-                       "12500",
-                       "68248.275862069"};
+        << QStringList{"5000", "40000", "1839.08045977011", "1379.31034482759", "431.034482758621", "2298.85057471264",
+                       "4800", "12500", "68248.275862069"};
     QTest::newRow("contract signed, three years")
         << QStringList{"是", "8000", "3", "", "0", "0", "0", "0", "0", "0", "0"}
         << QStringList{"24000", "0", "0", "0", "0", "0", "0", "0", "24000"};
@@ -92,15 +87,15 @@ void LaborScreenTest::compute_data() {
     QTest::newRow("under six months, half a month's wage")
         << QStringList{"否", "5000", "", "3", "0", "0", "0", "0", "0", "0", "0"}
         << QStringList{"2500", "15000", "0", "0", "0", "0", "0", "0", "17500"};
-    QTest::newRow("no service entered")
-        << QStringList{"否", "5000", "", "", "0", "0", "0", "0", "0", "0", "0"}
-        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
+    QTest::newRow("no service entered") << QStringList{"否", "5000", "", "", "0", "0", "0", "0", "0", "0", "0"}
+                                        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0"};
     QTest::newRow("months out of range still computed")
         << QStringList{"否", "5000", "", "12", "0", "0", "0", "0", "0", "0", "0"}
         << QStringList{"5000", "60000", "0", "0", "0", "0", "0", "0", "65000"};
 }
 
-void LaborScreenTest::compute() {
+void LaborScreenTest::compute()
+{
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     LaborCompForm form;
@@ -115,7 +110,8 @@ void LaborScreenTest::compute() {
     QCOMPARE(driver::Texts(&form, kResults), results);
 }
 
-void LaborScreenTest::yearsDecideWhenBothFieldsHoldText() {
+void LaborScreenTest::yearsDecideWhenBothFieldsHoldText()
+{
     // Text can reach both fields without the user entering them (here set
     // directly); the years then decide.
     LaborCompForm form;
@@ -135,7 +131,8 @@ void LaborScreenTest::yearsDecideWhenBothFieldsHoldText() {
     QCOMPARE(driver::Text(&form, "未签订劳动合同的另一倍工资"), QStringLiteral("55000"));
 }
 
-void LaborScreenTest::monthsFieldWarnsPerKeystroke_data() {
+void LaborScreenTest::monthsFieldWarnsPerKeystroke_data()
+{
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("messages");
     QTest::newRow("twelve, after the second digit") << "12" << QStringList{kTooLarge};
@@ -148,7 +145,8 @@ void LaborScreenTest::monthsFieldWarnsPerKeystroke_data() {
     QTest::newRow("eight is accepted") << "8" << QStringList();
 }
 
-void LaborScreenTest::monthsFieldWarnsPerKeystroke() {
+void LaborScreenTest::monthsFieldWarnsPerKeystroke()
+{
     QFETCH(QString, typed);
     QFETCH(QStringList, messages);
     LaborCompForm form;
@@ -161,7 +159,8 @@ void LaborScreenTest::monthsFieldWarnsPerKeystroke() {
     QCOMPARE(driver::Text(&form, kMonths), typed);
 }
 
-void LaborScreenTest::serviceFieldsExcludeEachOtherByFocus() {
+void LaborScreenTest::serviceFieldsExcludeEachOtherByFocus()
+{
     LaborCompForm form;
     QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
@@ -181,25 +180,24 @@ void LaborScreenTest::serviceFieldsExcludeEachOtherByFocus() {
     QCOMPARE(driver::Text(&form, kMonths), QStringLiteral("5"));
 }
 
-void LaborScreenTest::printShowsClaimsAndResetsTheList() {
+void LaborScreenTest::printShowsClaimsAndResetsTheList()
+{
     LaborCompForm form;
     QVERIFY(driver::ShowActive(&form));
     QCOMPARE(
         driver::PrintText(&form),
-        QStringLiteral(
-            "解除劳动关系经济补偿金:\r\n未签订劳动合同的另一倍工资:\r\n周六日加班费:\r\n节假日加班费:\r\n"
-            "延长劳动时间的加班费:\r\n年休假的另两倍工资:\r\n社保损失:\r\n"
-            "拖欠工资的经济补偿金加工资:\r\n合计:"));
+        QStringLiteral("解除劳动关系经济补偿金:\r\n未签订劳动合同的另一倍工资:\r\n周六日加班费:\r\n节假日加班费:\r\n"
+                       "延长劳动时间的加班费:\r\n年休假的另两倍工资:\r\n社保损失:\r\n"
+                       "拖欠工资的经济补偿金加工资:\r\n合计:"));
 
     Enter(form, "是否签订劳动合同", "是");
     Enter(form, "本人月工资", "8000");
     Enter(form, kYears, "3");
     driver::Click(&form, "计算按钮");
-    QCOMPARE(
-        driver::PrintText(&form),
-        QStringLiteral("解除劳动关系经济补偿金:24000\r\n未签订劳动合同的另一倍工资:0\r\n周六日加班费:0\r\n"
-                       "节假日加班费:0\r\n延长劳动时间的加班费:0\r\n年休假的另两倍工资:0\r\n社保损失:0\r\n"
-                       "拖欠工资的经济补偿金加工资:0\r\n合计:24000"));
+    QCOMPARE(driver::PrintText(&form),
+             QStringLiteral("解除劳动关系经济补偿金:24000\r\n未签订劳动合同的另一倍工资:0\r\n周六日加班费:0\r\n"
+                            "节假日加班费:0\r\n延长劳动时间的加班费:0\r\n年休假的另两倍工资:0\r\n社保损失:0\r\n"
+                            "拖欠工资的经济补偿金加工资:0\r\n合计:24000"));
 
     // Back from printing the list says "否" again; the fields keep their text,
     // so the next compute counts the missing contract.

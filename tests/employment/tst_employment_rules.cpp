@@ -11,7 +11,7 @@
 
 class EmploymentRulesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void gradeTable_data();
     void gradeTable();
     void nursingTable_data();
@@ -27,7 +27,8 @@ class EmploymentRulesTest : public QObject {
     void monthsOfServiceCheck();
 };
 
-void EmploymentRulesTest::gradeTable_data() {
+void EmploymentRulesTest::gradeTable_data()
+{
     // The ratios as the screen multiplies with them: single precision, so
     // 0.85 is held as 0.8500000238418579.
     QTest::addColumn<QString>("item");
@@ -48,7 +49,8 @@ void EmploymentRulesTest::gradeTable_data() {
     QTest::newRow("compared exactly") << "一级" << 0.0 << 0.0;
 }
 
-void EmploymentRulesTest::gradeTable() {
+void EmploymentRulesTest::gradeTable()
+{
     QFETCH(QString, item);
     QFETCH(double, months);
     QFETCH(double, allowanceRatio);
@@ -57,7 +59,8 @@ void EmploymentRulesTest::gradeTable() {
     QCOMPARE(static_cast<double>(grade.allowanceRatio), allowanceRatio);
 }
 
-void EmploymentRulesTest::nursingTable_data() {
+void EmploymentRulesTest::nursingTable_data()
+{
     QTest::addColumn<QString>("item");
     QTest::addColumn<double>("ratio");
     QTest::newRow("full nursing") << "完全护理" << 0.5;
@@ -67,13 +70,15 @@ void EmploymentRulesTest::nursingTable_data() {
     QTest::newRow("other text") << "护理" << 0.0;
 }
 
-void EmploymentRulesTest::nursingTable() {
+void EmploymentRulesTest::nursingTable()
+{
     QFETCH(QString, item);
     QFETCH(double, ratio);
     QCOMPARE(static_cast<double>(NursingRatioFor(item)), ratio);
 }
 
-void EmploymentRulesTest::wageBase_data() {
+void EmploymentRulesTest::wageBase_data()
+{
     QTest::addColumn<double>("own");
     QTest::addColumn<double>("regional");
     QTest::addColumn<double>("base");
@@ -89,19 +94,22 @@ void EmploymentRulesTest::wageBase_data() {
     QTest::newRow("no regional wage gives no base") << 6000.0 << 0.0 << 0.0;
 }
 
-void EmploymentRulesTest::wageBase() {
+void EmploymentRulesTest::wageBase()
+{
     QFETCH(double, own);
     QFETCH(double, regional);
     QFETCH(double, base);
     QCOMPARE(WorkInjuryWageBase(own, regional), base);
 }
 
-void EmploymentRulesTest::wageBaseThatIsNoNumberStops() {
+void EmploymentRulesTest::wageBaseThatIsNoNumberStops()
+{
     // Three times the most negative readable wage is minus infinity.
     QVERIFY_THROWS_EXCEPTION(CalculationStopped, WorkInjuryWageBase(0, -1e308));
 }
 
-void EmploymentRulesTest::yearTable_data() {
+void EmploymentRulesTest::yearTable_data()
+{
     QTest::addColumn<QString>("item");
     QTest::addColumn<double>("wage");
     QTest::addColumn<double>("income");
@@ -112,7 +120,8 @@ void EmploymentRulesTest::yearTable_data() {
     QTest::newRow("year without its character") << "2011" << 0.0 << 0.0;
 }
 
-void EmploymentRulesTest::yearTable() {
+void EmploymentRulesTest::yearTable()
+{
     QFETCH(QString, item);
     QFETCH(double, wage);
     QFETCH(double, income);
@@ -121,7 +130,8 @@ void EmploymentRulesTest::yearTable() {
     QCOMPARE(static_cast<double>(year.disposableIncome), income);
 }
 
-void EmploymentRulesTest::shortServiceCompensation_data() {
+void EmploymentRulesTest::shortServiceCompensation_data()
+{
     QTest::addColumn<double>("months");
     QTest::addColumn<double>("compensation");
     QTest::newRow("no service") << 0.0 << 0.0;
@@ -132,13 +142,15 @@ void EmploymentRulesTest::shortServiceCompensation_data() {
     QTest::newRow("eleven months") << 11.0 << 5000.0;
 }
 
-void EmploymentRulesTest::shortServiceCompensation() {
+void EmploymentRulesTest::shortServiceCompensation()
+{
     QFETCH(double, months);
     QFETCH(double, compensation);
     QCOMPARE(ShortServiceCompensation(5000, months), compensation);
 }
 
-void EmploymentRulesTest::monthsOfServiceCheck_data() {
+void EmploymentRulesTest::monthsOfServiceCheck_data()
+{
     const QString tooLarge = QStringLiteral("不能填写大于或等于12的数");
     const QString tooSmall = QStringLiteral("不能填写小于或等于0的数");
     QTest::addColumn<QString>("text");
@@ -162,7 +174,8 @@ void EmploymentRulesTest::monthsOfServiceCheck_data() {
     QTest::newRow("too many negative digits") << "-1e999" << tooSmall;
 }
 
-void EmploymentRulesTest::monthsOfServiceCheck() {
+void EmploymentRulesTest::monthsOfServiceCheck()
+{
     QFETCH(QString, text);
     QFETCH(QString, problem);
     QCOMPARE(ShortServiceMonthsProblem(text), problem);

@@ -11,9 +11,8 @@
 using namespace employment_test;
 
 namespace {
-const QStringList kLists = {
-    "统筹地区上年度职工月平均工资", "全年城镇居民人均可支配收入", "有无配偶",
-    "配偶是不是孤寡老人",           "孤寡老人和孤儿人数",         "生前供养的其他亲属人数"};
+const QStringList kLists = {"统筹地区上年度职工月平均工资", "全年城镇居民人均可支配收入", "有无配偶",
+                            "配偶是不是孤寡老人",           "孤寡老人和孤儿人数",         "生前供养的其他亲属人数"};
 const QStringList kFreshLists = {"2011年", "2011年", "0", "是", "0", "0"};
 const QStringList kResults = {"丧葬费",
                               "一次性工亡补助金",
@@ -27,7 +26,7 @@ const QStringList kResults = {"丧葬费",
 
 class WorkDeathScreenTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void activationFillsTheLists();
     void compute_data();
     void compute();
@@ -37,7 +36,8 @@ class WorkDeathScreenTest : public QObject {
     void printShowsGrantsAndResetsTheLists();
 };
 
-void WorkDeathScreenTest::activationFillsTheLists() {
+void WorkDeathScreenTest::activationFillsTheLists()
+{
     WorkDeathCompForm form;
     QVERIFY(driver::ShowActive(&form));
     QCOMPARE(driver::Texts(&form, kLists), kFreshLists);
@@ -50,7 +50,8 @@ void WorkDeathScreenTest::activationFillsTheLists() {
     QCOMPARE(driver::Child<QComboBox>(&form, "生前供养的其他亲属人数")->count(), 5);
 }
 
-void WorkDeathScreenTest::compute_data() {
+void WorkDeathScreenTest::compute_data()
+{
     // List texts in screen order: wage year, income year, spouses, spouse is
     // a lone elder, lone elders and orphans, other relatives.
     QTest::addColumn<QString>("wage");
@@ -61,15 +62,13 @@ void WorkDeathScreenTest::compute_data() {
     QTest::newRow("pension sum capped at the wage")
         << "5000" << QStringList{"2010年", "2010年", "1", "0", "2", "1"}
         << QStringList{"25206", "382180", "2000", "0", "3300", "1500", "5000", "412386"};
-    QTest::newRow("spouse not a lone elder")
-        << "5000" << QStringList{"2009年", "2009年", "0", "否", "1", "0"}
-        << QStringList{"24222", "343500", "0", "0", "1650", "0", "1650", "369372"};
+    QTest::newRow("spouse not a lone elder") << "5000" << QStringList{"2009年", "2009年", "0", "否", "1", "0"}
+                                             << QStringList{"24222", "343500", "0", "0", "1650", "0", "1650", "369372"};
     QTest::newRow("ordinary spouse pension")
         << "4321.5" << QStringList{"2011年", "2011年", "1", "0", "0", "0"}
         << QStringList{"26970", "436200", "1728.6", "0", "0", "0", "1728.6", "464898.6"};
-    QTest::newRow("years looked up independently")
-        << "5000" << QStringList{"2009年", "2010年", "0", "否", "0", "0"}
-        << QStringList{"24222", "382180", "0", "0", "0", "0", "0", "406402"};
+    QTest::newRow("years looked up independently") << "5000" << QStringList{"2009年", "2010年", "0", "否", "0", "0"}
+                                                   << QStringList{"24222", "382180", "0", "0", "0", "0", "0", "406402"};
     QTest::newRow("typed year not offered") << "5000" << QStringList{"2012年", "2012年", "0", "否", "0", "0"}
                                             << QStringList{"0", "0", "0", "0", "0", "0", "0", "0"};
     QTest::newRow("no wage, the grants only")
@@ -85,7 +84,8 @@ void WorkDeathScreenTest::compute_data() {
         << QStringList{"26970", "436200", "2000", "0", "0", "3000", "5000", "468170"};
 }
 
-void WorkDeathScreenTest::compute() {
+void WorkDeathScreenTest::compute()
+{
     QFETCH(QString, wage);
     QFETCH(QStringList, lists);
     QFETCH(QStringList, results);
@@ -101,7 +101,8 @@ void WorkDeathScreenTest::compute() {
     QCOMPARE(driver::Texts(&form, kResults), results);
 }
 
-void WorkDeathScreenTest::typedListTextCountsAsTyped_data() {
+void WorkDeathScreenTest::typedListTextCountsAsTyped_data()
+{
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
@@ -120,7 +121,8 @@ void WorkDeathScreenTest::typedListTextCountsAsTyped_data() {
                                               << "25206";
 }
 
-void WorkDeathScreenTest::typedListTextCountsAsTyped() {
+void WorkDeathScreenTest::typedListTextCountsAsTyped()
+{
     // Typed key by key into the list's text, as a user types: nothing is
     // completed to a neighbouring item.
     QFETCH(QString, list);
@@ -135,7 +137,8 @@ void WorkDeathScreenTest::typedListTextCountsAsTyped() {
     QCOMPARE(driver::Text(&form, result), value);
 }
 
-void WorkDeathScreenTest::spouseListsExcludeEachOtherByFocus() {
+void WorkDeathScreenTest::spouseListsExcludeEachOtherByFocus()
+{
     WorkDeathCompForm form;
     QVERIFY(driver::ShowActive(&form));
     auto* spouses = driver::Child<QComboBox>(&form, "有无配偶");
@@ -168,7 +171,8 @@ void WorkDeathScreenTest::spouseListsExcludeEachOtherByFocus() {
     QCOMPARE(spouses->currentText(), QStringLiteral("0"));
 }
 
-void WorkDeathScreenTest::printShowsGrantsAndResetsTheLists() {
+void WorkDeathScreenTest::printShowsGrantsAndResetsTheLists()
+{
     WorkDeathCompForm form;
     QVERIFY(driver::ShowActive(&form));
     Enter(form, "本人月工资", "5000");
@@ -177,9 +181,8 @@ void WorkDeathScreenTest::printShowsGrantsAndResetsTheLists() {
         Enter(form, kLists[i], chosen[i]);
     driver::Click(&form, "计算按钮");
     QCOMPARE(driver::PrintText(&form),
-             QStringLiteral(
-                 "丧葬费:25206元，为统筹地区上年度职工月平均工资金额 * 6 \r\n一次性工亡补助金:382180\r\n"
-                 "抚恤金合计:5000\r\n合计:412386"));
+             QStringLiteral("丧葬费:25206元，为统筹地区上年度职工月平均工资金额 * 6 \r\n一次性工亡补助金:382180\r\n"
+                            "抚恤金合计:5000\r\n合计:412386"));
 
     // Back from printing the lists are fresh; the wage and results are kept.
     QCOMPARE(driver::Texts(&form, kLists), kFreshLists);

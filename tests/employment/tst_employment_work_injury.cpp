@@ -13,11 +13,11 @@ using namespace employment_test;
 namespace {
 const QStringList kInputs = {"工伤等级", "护理级别", "本人月均工资", "统筹月工资", "停薪月数", "住院天数",
                              "住宿天数", "护理天数", "医疗费",       "辅助器具费", "交通费",   "营养费"};
-const QStringList kResults = {"伤残补助金", "每月伤残津贴", "停薪工资",   "住院伙食补助",
-                              "住宿费",     "护理费",       "计算医疗费", "计算辅助器具费",
-                              "计算交通费", "计算营养费",   "合计"};
+const QStringList kResults = {"伤残补助金", "每月伤残津贴",   "停薪工资",   "住院伙食补助", "住宿费", "护理费",
+                              "计算医疗费", "计算辅助器具费", "计算交通费", "计算营养费",   "合计"};
 
-void EnterAll(WorkInjuryCompForm& form, const QStringList& inputs) {
+void EnterAll(WorkInjuryCompForm& form, const QStringList& inputs)
+{
     for (int i = 0; i < kInputs.size(); ++i)
         Enter(form, kInputs[i], inputs[i]);
 }
@@ -25,7 +25,7 @@ void EnterAll(WorkInjuryCompForm& form, const QStringList& inputs) {
 
 class WorkInjuryScreenTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void activationFillsTheLists();
     void compute_data();
     void compute();
@@ -33,7 +33,8 @@ class WorkInjuryScreenTest : public QObject {
     void printShowsResultsAndEmptiesTheLists();
 };
 
-void WorkInjuryScreenTest::activationFillsTheLists() {
+void WorkInjuryScreenTest::activationFillsTheLists()
+{
     WorkInjuryCompForm form;
     QVERIFY(driver::ShowActive(&form));
     auto* grade = driver::Child<QComboBox>(&form, "工伤等级");
@@ -49,7 +50,8 @@ void WorkInjuryScreenTest::activationFillsTheLists() {
     QCOMPARE(driver::Texts(&form, kResults), QStringList(kResults.size(), QString()));
 }
 
-void WorkInjuryScreenTest::compute_data() {
+void WorkInjuryScreenTest::compute_data()
+{
     // Inputs in screen order: grade, nursing, own wage, regional wage, months
     // of suspended pay, hospital days, lodging days, nursing days, medical,
     // devices, transport, nutrition. Results in screen order, total last.
@@ -57,14 +59,12 @@ void WorkInjuryScreenTest::compute_data() {
     QTest::addColumn<QStringList>("results");
     QTest::newRow("grade five, partial nursing")
         << QStringList{"五", "部分护理", "6000", "4672", "3", "20", "5", "30", "10000", "2000", "500", "800"}
-        << QStringList{"108000",           "4200",  "18000", "1000", "400",
-                       "2482.75871934562", "10000", "2000",  "500",  "800",
-                       "147382.758719346"};
+        << QStringList{"108000", "4200", "18000",           "1000", "400", "2482.75871934562", "10000", "2000",
+                       "500",    "800",  "147382.758719346"};
     QTest::newRow("grade one, wage above the cap")
         << QStringList{"一", "完全护理", "20000", "4672", "6", "60", "10", "90", "50000", "", "1000", ""}
-        << QStringList{"378432",           "12614.4", "120000", "3000", "800",
-                       "28998.6206896552", "50000",   "0",      "1000", "0",
-                       "594845.020689655"};
+        << QStringList{"378432", "12614.4", "120000",          "3000", "800", "28998.6206896552", "50000", "0",
+                       "1000",   "0",       "594845.020689655"};
     QTest::newRow("grade ten, wage below the floor")
         << QStringList{"十", "", "2000", "4672", "", "", "", "", "", "", "", ""}
         << QStringList{"19621", "0", "0", "0", "0", "0", "0", "0", "0", "0", "19621"};
@@ -73,8 +73,7 @@ void WorkInjuryScreenTest::compute_data() {
         << QStringList{"0", "0", "0", "0", "0", "2068.96551724138", "0", "0", "0", "0", "2068.96551724138"};
     QTest::newRow("base rounded half to even")
         << QStringList{"三", "大部分护理", "4673.5", "4673.5", "", "", "", "10", "", "", "", ""}
-        << QStringList{"107502", "3739.2",          "0", "0", "0", "859.586219705384", "0", "0", "0",
-                       "0",      "112100.786219705"};
+        << QStringList{"107502", "3739.2", "0", "0", "0", "859.586219705384", "0", "0", "0", "0", "112100.786219705"};
     QTest::newRow("most nursing in single precision")
         << QStringList{"", "大部分护理", "5000", "5000", "", "", "", "30", "", "", "", ""}
         << QStringList{"0", "0", "0", "0", "0", "2758.62073076182", "0", "0", "0", "0", "2758.62073076182"};
@@ -83,14 +82,14 @@ void WorkInjuryScreenTest::compute_data() {
         << QStringList{"819175", "27851.95", "0", "0", "0", "0", "0", "0", "0", "0", "847026.95"};
     QTest::newRow("base above sixteen bits is computed")
         << QStringList{"一", "完全护理", "40000", "20000", "", "", "", "30", "", "", "", ""}
-        << QStringList{"1080000", "36000",           "0", "0", "0", "27586.2068965517", "0", "0", "0",
-                       "0",       "1143586.20689655"};
+        << QStringList{"1080000", "36000", "0", "0", "0", "27586.2068965517", "0", "0", "0", "0", "1143586.20689655"};
     QTest::newRow("costs read as numbers")
         << QStringList{"", "", "", "", "", "", "", "", "800元", "1,000", "abc", " 12.5"}
         << QStringList{"0", "0", "0", "0", "0", "0", "800", "1", "0", "12.5", "813.5"};
 }
 
-void WorkInjuryScreenTest::compute() {
+void WorkInjuryScreenTest::compute()
+{
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
     WorkInjuryCompForm form;
@@ -102,7 +101,8 @@ void WorkInjuryScreenTest::compute() {
     QCOMPARE(driver::Texts(&form, kResults), results);
 }
 
-void WorkInjuryScreenTest::baseThatIsNoNumberChangesNoResult() {
+void WorkInjuryScreenTest::baseThatIsNoNumberChangesNoResult()
+{
     WorkInjuryCompForm form;
     QVERIFY(driver::ShowActive(&form));
     MessageCapture capture;
@@ -119,21 +119,20 @@ void WorkInjuryScreenTest::baseThatIsNoNumberChangesNoResult() {
     QCOMPARE(driver::Texts(&form, kResults), before);
 }
 
-void WorkInjuryScreenTest::printShowsResultsAndEmptiesTheLists() {
+void WorkInjuryScreenTest::printShowsResultsAndEmptiesTheLists()
+{
     WorkInjuryCompForm form;
     QVERIFY(driver::ShowActive(&form));
-    QCOMPARE(
-        driver::PrintText(&form),
-        QStringLiteral("伤残补助金:\r\n每月伤残津贴:\r\n停薪工资:\r\n住院伙食补助:\r\n住宿费:\r\n护理费:\r\n"
-                       "计算医疗费:\r\n计算辅助器具费:\r\n计算交通费:\r\n计算营养费:\r\n合计:"));
+    QCOMPARE(driver::PrintText(&form),
+             QStringLiteral("伤残补助金:\r\n每月伤残津贴:\r\n停薪工资:\r\n住院伙食补助:\r\n住宿费:\r\n护理费:\r\n"
+                            "计算医疗费:\r\n计算辅助器具费:\r\n计算交通费:\r\n计算营养费:\r\n合计:"));
 
     EnterAll(form, {"五", "部分护理", "6000", "4672", "3", "20", "5", "30", "10000", "2000", "500", "800"});
     driver::Click(&form, "计算按钮");
-    QCOMPARE(
-        driver::PrintText(&form),
-        QStringLiteral("伤残补助金:108000\r\n每月伤残津贴:4200\r\n停薪工资:18000\r\n住院伙食补助:1000\r\n"
-                       "住宿费:400\r\n护理费:2482.75871934562\r\n计算医疗费:10000\r\n计算辅助器具费:2000\r\n"
-                       "计算交通费:500\r\n计算营养费:800\r\n合计:147382.758719346"));
+    QCOMPARE(driver::PrintText(&form),
+             QStringLiteral("伤残补助金:108000\r\n每月伤残津贴:4200\r\n停薪工资:18000\r\n住院伙食补助:1000\r\n"
+                            "住宿费:400\r\n护理费:2482.75871934562\r\n计算医疗费:10000\r\n计算辅助器具费:2000\r\n"
+                            "计算交通费:500\r\n计算营养费:800\r\n合计:147382.758719346"));
 
     // Back from printing the lists are empty again, the typed fields are kept,
     // so the next compute has no grade and no nursing level.

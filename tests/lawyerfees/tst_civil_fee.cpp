@@ -17,7 +17,7 @@ const QStringList kPresets{QStringLiteral("难"),       QStringLiteral("方便")
 
 class CivilFeeTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void listsOfferTheirItemsOnly_data();
     void listsOfferTheirItemsOnly();
     void computesTheAgencyFee_data();
@@ -26,7 +26,8 @@ class CivilFeeTest : public QObject {
     void printingResetsTheListsAndKeepsTheTexts();
 };
 
-void CivilFeeTest::listsOfferTheirItemsOnly_data() {
+void CivilFeeTest::listsOfferTheirItemsOnly_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("filing difficulty") << kLists[0] << QStringList{"难", "易"};
@@ -39,7 +40,8 @@ void CivilFeeTest::listsOfferTheirItemsOnly_data() {
     QTest::newRow("communication") << kLists[7] << QStringList{"面谈", "电话", "网络"};
 }
 
-void CivilFeeTest::listsOfferTheirItemsOnly() {
+void CivilFeeTest::listsOfferTheirItemsOnly()
+{
     QFETCH(QString, name);
     QFETCH(QStringList, items);
     CivilLitigationFeeForm form;
@@ -49,7 +51,8 @@ void CivilFeeTest::listsOfferTheirItemsOnly() {
     QVERIFY(!Child<QComboBox>(&form, name)->isEditable());
 }
 
-void CivilFeeTest::computesTheAgencyFee_data() {
+void CivilFeeTest::computesTheAgencyFee_data()
+{
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QStringList>("picks"); // empty: the presets
@@ -80,7 +83,8 @@ void CivilFeeTest::computesTheAgencyFee_data() {
                                                          << "" << QStringList{} << "10.553";
 }
 
-void CivilFeeTest::computesTheAgencyFee() {
+void CivilFeeTest::computesTheAgencyFee()
+{
     QFETCH(QString, base);
     QFETCH(QString, amount);
     QFETCH(QStringList, picks);
@@ -94,7 +98,8 @@ void CivilFeeTest::computesTheAgencyFee() {
     QCOMPARE(Text(&form, QStringLiteral("应收代理费")), fee);
 }
 
-void CivilFeeTest::printsTheFeeAsShown() {
+void CivilFeeTest::printsTheFeeAsShown()
+{
     CivilLitigationFeeForm form;
     form.show();
     QCOMPARE(PrintText(&form), QStringLiteral("应收代理费:"));
@@ -106,7 +111,8 @@ void CivilFeeTest::printsTheFeeAsShown() {
     QCOMPARE(PrintText(&form), QStringLiteral("应收代理费:10553.00 yuan"));
 }
 
-void CivilFeeTest::printingResetsTheListsAndKeepsTheTexts() {
+void CivilFeeTest::printingResetsTheListsAndKeepsTheTexts()
+{
     CivilLitigationFeeForm form;
     form.show();
     Type(&form, QStringLiteral("基本费用"), QStringLiteral("10000"));

@@ -14,15 +14,17 @@ const QString kMultiple = QStringLiteral("交费比例");
 const QString kFee = QStringLiteral("承包费结果");
 
 // Types into the editable multiple list as a user would.
-void TypeMultiple(QWidget* form, const QString& text) {
+void TypeMultiple(QWidget* form, const QString& text)
+{
     driver::TypeInto(Child<QComboBox>(form, kMultiple)->lineEdit(), text);
 }
 } // namespace
 
 class ContractingFeeScreenTest : public QObject {
     Q_OBJECT
-  private slots:
-    void activationOffersTheMultiples() {
+private slots:
+    void activationOffersTheMultiples()
+    {
         LawyerContractingFeeForm form;
         form.show();
         auto* multiple = Child<QComboBox>(&form, kMultiple);
@@ -31,7 +33,8 @@ class ContractingFeeScreenTest : public QObject {
         QCOMPARE(multiple->currentText(), QStringLiteral("5"));
     }
 
-    void feeOfAMinimumWage_data() {
+    void feeOfAMinimumWage_data()
+    {
         QTest::addColumn<QString>("wage");
         QTest::addColumn<QString>("picked"); // empty: nothing picked
         QTest::addColumn<QString>("typed");  // empty: nothing typed
@@ -73,7 +76,8 @@ class ContractingFeeScreenTest : public QObject {
                                                   << ""
                                                   << "10080";
     }
-    void feeOfAMinimumWage() {
+    void feeOfAMinimumWage()
+    {
         QFETCH(QString, wage);
         QFETCH(QString, picked);
         QFETCH(QString, typed);
@@ -92,7 +96,8 @@ class ContractingFeeScreenTest : public QObject {
 
     // The multiple is not printed; closing the print screen refills the list
     // and drops a typed multiple, while the wage and the fee keep their texts.
-    void printShowsWageAndFeeAndRestoresTheMultiple() {
+    void printShowsWageAndFeeAndRestoresTheMultiple()
+    {
         LawyerContractingFeeForm form;
         form.show();
         QCOMPARE(PrintText(&form), QStringLiteral("最新的最低工资:\r\n承包费结果:"));

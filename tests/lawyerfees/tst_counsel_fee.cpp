@@ -15,7 +15,7 @@ const QStringList kPresets{QStringLiteral("30万一下"), QStringLiteral("新企
 
 class CounselFeeTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void listsOfferTheirItemsOnly_data();
     void listsOfferTheirItemsOnly();
     void computesTheRetainerFee_data();
@@ -23,7 +23,8 @@ class CounselFeeTest : public QObject {
     void printingResetsTheListsAndKeepsTheTexts();
 };
 
-void CounselFeeTest::listsOfferTheirItemsOnly_data() {
+void CounselFeeTest::listsOfferTheirItemsOnly_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("registered capital") << kLists[0] << QStringList{"30万一下", "30-100万", "100万以上"};
@@ -32,7 +33,8 @@ void CounselFeeTest::listsOfferTheirItemsOnly_data() {
     QTest::newRow("line of business") << kLists[3] << QStringList{"生产", "销售", "服务", "中介"};
 }
 
-void CounselFeeTest::listsOfferTheirItemsOnly() {
+void CounselFeeTest::listsOfferTheirItemsOnly()
+{
     QFETCH(QString, name);
     QFETCH(QStringList, items);
     CounselRetainerFeeForm form;
@@ -42,24 +44,24 @@ void CounselFeeTest::listsOfferTheirItemsOnly() {
     QVERIFY(!Child<QComboBox>(&form, name)->isEditable());
 }
 
-void CounselFeeTest::computesTheRetainerFee_data() {
+void CounselFeeTest::computesTheRetainerFee_data()
+{
     QTest::addColumn<QString>("base");
     QTest::addColumn<QStringList>("picks"); // empty: the presets
     QTest::addColumn<QString>("fee");
 
     QTest::newRow("nothing typed") << "" << QStringList{} << "0";
     QTest::newRow("presets") << "10000" << QStringList{} << "10700";
-    QTest::newRow("lowest weights") << "10000" << QStringList{"100万以上", "新企业", "有事联系", "生产"}
-                                    << "10400";
-    QTest::newRow("highest weights") << "10000" << QStringList{"30万一下", "6年以上", "有固定坐班", "中介"}
-                                     << "10980";
+    QTest::newRow("lowest weights") << "10000" << QStringList{"100万以上", "新企业", "有事联系", "生产"} << "10400";
+    QTest::newRow("highest weights") << "10000" << QStringList{"30万一下", "6年以上", "有固定坐班", "中介"} << "10980";
     QTest::newRow("mid-sized sales company")
         << "20000" << QStringList{"30-100万", "2-5年", "有事联系", "销售"} << "21280";
     QTest::newRow("large old service company")
         << "36000" << QStringList{"100万以上", "6年以上", "有固定坐班", "服务"} << "38736";
 }
 
-void CounselFeeTest::computesTheRetainerFee() {
+void CounselFeeTest::computesTheRetainerFee()
+{
     QFETCH(QString, base);
     QFETCH(QStringList, picks);
     QFETCH(QString, fee);
@@ -71,7 +73,8 @@ void CounselFeeTest::computesTheRetainerFee() {
     QCOMPARE(Text(&form, QStringLiteral("应收顾问费")), fee);
 }
 
-void CounselFeeTest::printingResetsTheListsAndKeepsTheTexts() {
+void CounselFeeTest::printingResetsTheListsAndKeepsTheTexts()
+{
     CounselRetainerFeeForm form;
     form.show();
     QCOMPARE(PrintText(&form), QStringLiteral("应收顾问费:"));

@@ -18,8 +18,9 @@ const QString kFirm = QStringLiteral("所里收钱金额");
 
 class IncomeSplitScreenTest : public QObject {
     Q_OBJECT
-  private slots:
-    void activationFillsShareAndRate() {
+private slots:
+    void activationFillsShareAndRate()
+    {
         LawyerIncomeSplitForm form;
         form.show();
         auto* share = Child<QComboBox>(&form, kShare);
@@ -29,7 +30,8 @@ class IncomeSplitScreenTest : public QObject {
         QCOMPARE(Text(&form, kRate), QStringLiteral("0.1445"));
     }
 
-    void splitOfAPayment_data() {
+    void splitOfAPayment_data()
+    {
         QTest::addColumn<QString>("payment");
         QTest::addColumn<QString>("share");
         QTest::addColumn<QString>("rate"); // empty: the default rate stays
@@ -86,7 +88,8 @@ class IncomeSplitScreenTest : public QObject {
                                           << "-2445"
                                           << "-7555";
     }
-    void splitOfAPayment() {
+    void splitOfAPayment()
+    {
         QFETCH(QString, payment);
         QFETCH(QString, share);
         QFETCH(QString, rate);
@@ -105,7 +108,8 @@ class IncomeSplitScreenTest : public QObject {
 
     // The firm's amount is printed first; closing the print screen brings
     // back the default share and rate but keeps the payment and the results.
-    void printShowsFirmThenLawyerAndRestoresDefaults() {
+    void printShowsFirmThenLawyerAndRestoresDefaults()
+    {
         LawyerIncomeSplitForm form;
         form.show();
         QCOMPARE(PrintText(&form), QStringLiteral("所里收钱金额:\r\n律师提取金额:"));

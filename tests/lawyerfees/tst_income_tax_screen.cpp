@@ -18,7 +18,8 @@ const QString kBase = QStringLiteral("税基");
 const QString kTax = QStringLiteral("应缴税额");
 const QString kCompute = QStringLiteral("计算按钮");
 
-void Compute(IncomeTaxForm& form, const QString& income) {
+void Compute(IncomeTaxForm& form, const QString& income)
+{
     driver::Type(&form, kIncome, income);
     Click(&form, kCompute);
 }
@@ -26,8 +27,9 @@ void Compute(IncomeTaxForm& form, const QString& income) {
 
 class IncomeTaxScreenTest : public QObject {
     Q_OBJECT
-  private slots:
-    void baseAndTax_data() {
+private slots:
+    void baseAndTax_data()
+    {
         QTest::addColumn<QString>("income");
         QTest::addColumn<QString>("contributions");
         QTest::addColumn<QString>("threshold");
@@ -104,7 +106,8 @@ class IncomeTaxScreenTest : public QObject {
                                                           << "6500"
                                                           << "745";
     }
-    void baseAndTax() {
+    void baseAndTax()
+    {
         QFETCH(QString, income);
         QFETCH(QString, contributions);
         QFETCH(QString, threshold);
@@ -121,7 +124,8 @@ class IncomeTaxScreenTest : public QObject {
 
     // A base of 0 or less is not taxed: the base is shown, the tax field keeps
     // whatever it held.
-    void untaxedBaseLeavesTheTaxField() {
+    void untaxedBaseLeavesTheTaxField()
+    {
         IncomeTaxForm form;
         form.show();
         Compute(form, QStringLiteral("3500"));
@@ -139,7 +143,8 @@ class IncomeTaxScreenTest : public QObject {
 
     // The threshold must be a number as a whole; otherwise the calculation
     // stops, the lawyer is told which field is wrong and nothing is written.
-    void thresholdThatIsNoNumberStopsTheCalculation_data() {
+    void thresholdThatIsNoNumberStopsTheCalculation_data()
+    {
         QTest::addColumn<QString>("threshold");
         QTest::newRow("empty") << "";
         QTest::newRow("only blanks") << "   ";
@@ -147,7 +152,8 @@ class IncomeTaxScreenTest : public QObject {
         QTest::newRow("number with a unit") << "3500元";
         QTest::newRow("two numbers") << "3500 2000";
     }
-    void thresholdThatIsNoNumberStopsTheCalculation() {
+    void thresholdThatIsNoNumberStopsTheCalculation()
+    {
         QFETCH(QString, threshold);
         IncomeTaxForm form;
         form.show();
@@ -164,7 +170,8 @@ class IncomeTaxScreenTest : public QObject {
 
     // Printing shows the base and the tax; closing the print screen writes
     // the default threshold again while every other field keeps its text.
-    void printShowsBaseAndTaxAndRestoresTheThreshold() {
+    void printShowsBaseAndTaxAndRestoresTheThreshold()
+    {
         IncomeTaxForm form;
         form.show();
         QCOMPARE(Text(&form, kThreshold), QStringLiteral("3500"));
@@ -181,7 +188,8 @@ class IncomeTaxScreenTest : public QObject {
         QCOMPARE(Text(&form, kTax), QStringLiteral("195"));
     }
 
-    void clearingStartsAgainWithTheDefaultThreshold() {
+    void clearingStartsAgainWithTheDefaultThreshold()
+    {
         auto* form = new IncomeTaxForm;
         form->setAttribute(Qt::WA_DeleteOnClose);
         form->show();

@@ -16,7 +16,7 @@ const QStringList kNothing{QString(), QString(), QString(), QString()};
 
 class OtherServicesFeeTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void listsOfferTheirItemsOnly_data();
     void listsOfferTheirItemsOnly();
     void looksUpEachPrice_data();
@@ -25,18 +25,19 @@ class OtherServicesFeeTest : public QObject {
     void printsTheFourPricesAndResetsTheLists();
 };
 
-void OtherServicesFeeTest::listsOfferTheirItemsOnly_data() {
+void OtherServicesFeeTest::listsOfferTheirItemsOnly_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("statement of claim")
-        << kLists[0] << QStringList{"", "需要计算", "需要判断法律关系", "一般"};
+    QTest::newRow("statement of claim") << kLists[0] << QStringList{"", "需要计算", "需要判断法律关系", "一般"};
     QTest::newRow("contract review") << kLists[1]
                                      << QStringList{"", "三页一下", "四到八页", "八到十五页", "十六页以上"};
     QTest::newRow("lawyer's letter") << kLists[2] << QStringList{"", "违约类", "侵权类"};
     QTest::newRow("negotiation") << kLists[3] << QStringList{"", "协同谈判", "主谈"};
 }
 
-void OtherServicesFeeTest::listsOfferTheirItemsOnly() {
+void OtherServicesFeeTest::listsOfferTheirItemsOnly()
+{
     QFETCH(QString, name);
     QFETCH(QStringList, items);
     OtherServicesFeeForm form;
@@ -46,7 +47,8 @@ void OtherServicesFeeTest::listsOfferTheirItemsOnly() {
     QVERIFY(!Child<QComboBox>(&form, name)->isEditable());
 }
 
-void OtherServicesFeeTest::looksUpEachPrice_data() {
+void OtherServicesFeeTest::looksUpEachPrice_data()
+{
     QTest::addColumn<QStringList>("picks");
     QTest::addColumn<QStringList>("prices");
 
@@ -54,18 +56,17 @@ void OtherServicesFeeTest::looksUpEachPrice_data() {
     QTest::newRow("all four, dearest kinds")
         << QStringList{"需要判断法律关系", "十六页以上", "侵权类", "主谈"}
         << QStringList{"600", "十六页以上，每页600元", "1200", "主谈每小时不少于500元"};
-    QTest::newRow("all four, first kinds")
-        << QStringList{"需要计算", "三页一下", "违约类", "协同谈判"}
-        << QStringList{"500", "三页一下，每页300元", "1000", "协同谈判每小时500元"};
+    QTest::newRow("all four, first kinds") << QStringList{"需要计算", "三页一下", "违约类", "协同谈判"}
+                                           << QStringList{"500", "三页一下，每页300元", "1000", "协同谈判每小时500元"};
     QTest::newRow("ordinary claim and a mid-length contract")
         << QStringList{"一般", "四到八页", "", ""} << QStringList{"400", "四到八页，每页400元", "", ""};
-    QTest::newRow("long contract only")
-        << QStringList{"", "八到十五页", "", ""} << QStringList{"", "八到十五页，每页500元", "", ""};
-    QTest::newRow("breach letter only")
-        << QStringList{"", "", "违约类", ""} << QStringList{"", "", "1000", ""};
+    QTest::newRow("long contract only") << QStringList{"", "八到十五页", "", ""}
+                                        << QStringList{"", "八到十五页，每页500元", "", ""};
+    QTest::newRow("breach letter only") << QStringList{"", "", "违约类", ""} << QStringList{"", "", "1000", ""};
 }
 
-void OtherServicesFeeTest::looksUpEachPrice() {
+void OtherServicesFeeTest::looksUpEachPrice()
+{
     QFETCH(QStringList, picks);
     QFETCH(QStringList, prices);
     OtherServicesFeeForm form;
@@ -75,7 +76,8 @@ void OtherServicesFeeTest::looksUpEachPrice() {
     QCOMPARE(driver::Texts(&form, kResults), prices);
 }
 
-void OtherServicesFeeTest::serviceSetBackToEmptyLosesItsPrice() {
+void OtherServicesFeeTest::serviceSetBackToEmptyLosesItsPrice()
+{
     OtherServicesFeeForm form;
     form.show();
     feekit::ChooseAll(&form, kLists, {"需要判断法律关系", "十六页以上", "侵权类", "主谈"});
@@ -86,7 +88,8 @@ void OtherServicesFeeTest::serviceSetBackToEmptyLosesItsPrice() {
              (QStringList{"", "十六页以上，每页600元", "1200", "主谈每小时不少于500元"}));
 }
 
-void OtherServicesFeeTest::printsTheFourPricesAndResetsTheLists() {
+void OtherServicesFeeTest::printsTheFourPricesAndResetsTheLists()
+{
     OtherServicesFeeForm form;
     form.show();
     QCOMPARE(PrintText(&form), QStringLiteral("写诉状费:\r\n审合同费:\r\n律师函费:\r\n商务谈判费:"));
@@ -97,8 +100,7 @@ void OtherServicesFeeTest::printsTheFourPricesAndResetsTheLists() {
                                               "商务谈判费:主谈每小时不少于500元"));
 
     QCOMPARE(driver::Texts(&form, kLists), kNothing);
-    QCOMPARE(driver::Texts(&form, kResults),
-             (QStringList{"500", "四到八页，每页400元", "", "主谈每小时不少于500元"}));
+    QCOMPARE(driver::Texts(&form, kResults), (QStringList{"500", "四到八页，每页400元", "", "主谈每小时不少于500元"}));
 }
 
 QTEST_MAIN(OtherServicesFeeTest)

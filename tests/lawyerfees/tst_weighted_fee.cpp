@@ -9,14 +9,15 @@ Q_DECLARE_METATYPE(std::vector<double>)
 
 class WeightedFeeTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void addsEachWeightInTurn_data();
     void addsEachWeightInTurn();
     void textOutsideTheListWeighsByTheListsRule_data();
     void textOutsideTheListWeighsByTheListsRule();
 };
 
-void WeightedFeeTest::addsEachWeightInTurn_data() {
+void WeightedFeeTest::addsEachWeightInTurn_data()
+{
     QTest::addColumn<double>("base");
     QTest::addColumn<std::vector<double>>("weights");
     QTest::addColumn<double>("expected");
@@ -33,7 +34,8 @@ void WeightedFeeTest::addsEachWeightInTurn_data() {
         << 12345.67 << std::vector<double>{0.01, 0.005, 0.01, 0.01, 0.01, 0.01, 0.3, 0.0001} << 16729.617417;
 }
 
-void WeightedFeeTest::addsEachWeightInTurn() {
+void WeightedFeeTest::addsEachWeightInTurn()
+{
     QFETCH(double, base);
     QFETCH(std::vector<double>, weights);
     QFETCH(double, expected);
@@ -42,7 +44,8 @@ void WeightedFeeTest::addsEachWeightInTurn() {
     QVERIFY2(fee == expected, qPrintable(QString::number(fee, 'g', 17)));
 }
 
-void WeightedFeeTest::textOutsideTheListWeighsByTheListsRule_data() {
+void WeightedFeeTest::textOutsideTheListWeighsByTheListsRule_data()
+{
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("weight");
@@ -52,14 +55,13 @@ void WeightedFeeTest::textOutsideTheListWeighsByTheListsRule_data() {
     // text they do not hold.
     QTest::newRow("difficulty, empty text") << QStringLiteral("立案难度") << QString() << 0.005;
     QTest::newRow("travel, empty text") << QStringLiteral("交通状况") << QString() << 0.01;
-    QTest::newRow("counterclaim, unknown text")
-        << QStringLiteral("有无反诉") << QStringLiteral("不详") << 0.005;
+    QTest::newRow("counterclaim, unknown text") << QStringLiteral("有无反诉") << QStringLiteral("不详") << 0.005;
     QTest::newRow("outcome tie, empty text") << QStringLiteral("结果关联度") << QString() << 0.0;
-    QTest::newRow("outcome tie, listed text")
-        << QStringLiteral("结果关联度") << QStringLiteral("回款额") << 0.3;
+    QTest::newRow("outcome tie, listed text") << QStringLiteral("结果关联度") << QStringLiteral("回款额") << 0.3;
 }
 
-void WeightedFeeTest::textOutsideTheListWeighsByTheListsRule() {
+void WeightedFeeTest::textOutsideTheListWeighsByTheListsRule()
+{
     QFETCH(QString, factor);
     QFETCH(QString, text);
     QFETCH(double, weight);

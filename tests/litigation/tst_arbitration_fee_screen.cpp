@@ -10,8 +10,9 @@ using namespace driver;
 
 class ArbitrationFeeScreenTest : public QObject {
     Q_OBJECT
-  private slots:
-    void feesAndTotalOfAnAmount_data() {
+private slots:
+    void feesAndTotalOfAnAmount_data()
+    {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("acceptance");
         QTest::addColumn<QString>("handling");
@@ -85,7 +86,8 @@ class ArbitrationFeeScreenTest : public QObject {
                                                          << ""
                                                          << "0";
     }
-    void feesAndTotalOfAnAmount() {
+    void feesAndTotalOfAnAmount()
+    {
         QFETCH(QString, amount);
         QFETCH(QString, acceptance);
         QFETCH(QString, handling);
@@ -101,7 +103,8 @@ class ArbitrationFeeScreenTest : public QObject {
 
     // With no amount the fees stay as shown and the total adds them up again,
     // also fees the lawyer typed over.
-    void totalAddsTheFeesAsShown() {
+    void totalAddsTheFeesAsShown()
+    {
         ArbitrationFeeForm form;
         form.show();
         driver::Type(&form, QStringLiteral("争议金额"), QStringLiteral("300000"));
@@ -113,14 +116,14 @@ class ArbitrationFeeScreenTest : public QObject {
         QCOMPARE(Text(&form, QStringLiteral("合计")), QStringLiteral("10550.5"));
     }
 
-    void printShowsTheFourFields() {
+    void printShowsTheFourFields()
+    {
         ArbitrationFeeForm form;
         form.show();
         QCOMPARE(PrintText(&form), QStringLiteral("争议金额:\r\n受理费:\r\n处理费:\r\n合计:"));
         driver::Type(&form, QStringLiteral("争议金额"), QStringLiteral("1000.5"));
         Click(&form, QStringLiteral("计算按钮"));
-        const QString printed =
-            QStringLiteral("争议金额:1000.5\r\n受理费:100.025\r\n处理费:5000\r\n合计:5100.025");
+        const QString printed = QStringLiteral("争议金额:1000.5\r\n受理费:100.025\r\n处理费:5000\r\n合计:5100.025");
         QCOMPARE(PrintText(&form), printed);
         // No activation defaults: closing the print screen changes nothing.
         QCOMPARE(PrintText(&form), printed);

@@ -8,7 +8,8 @@
 using namespace driver;
 
 namespace {
-QString FeeOf(const QString& className) {
+QString FeeOf(const QString& className)
+{
     if (className == QLatin1String("AcceptanceFeeForm"))
         return QStringLiteral("受理费");
     if (className == QLatin1String("EnforcementFeeForm"))
@@ -16,7 +17,8 @@ QString FeeOf(const QString& className) {
     return QStringLiteral("保全费");
 }
 
-void AddScreens() {
+void AddScreens()
+{
     QTest::addColumn<QString>("screen");
     for (const char* name : {"AcceptanceFeeForm", "EnforcementFeeForm", "PreservationFeeForm"})
         QTest::newRow(name) << QString::fromLatin1(name);
@@ -25,8 +27,9 @@ void AddScreens() {
 
 class CourtFeeScreensTest : public QObject {
     Q_OBJECT
-  private slots:
-    void feeAndHalfOfAnAmount_data() {
+private slots:
+    void feeAndHalfOfAnAmount_data()
+    {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("fee");
@@ -110,7 +113,8 @@ class CourtFeeScreensTest : public QObject {
                                                          << "5000"
                                                          << "2500";
     }
-    void feeAndHalfOfAnAmount() {
+    void feeAndHalfOfAnAmount()
+    {
         QFETCH(QString, screen);
         QFETCH(QString, amount);
         QFETCH(QString, fee);
@@ -124,7 +128,8 @@ class CourtFeeScreensTest : public QObject {
 
     // No bracket covers an amount of 0 or less: the fee field keeps its text
     // (empty on a fresh screen) and the half is taken from it.
-    void noAmountLeavesTheFeeEmpty_data() {
+    void noAmountLeavesTheFeeEmpty_data()
+    {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("amount");
         for (const char* screen : {"AcceptanceFeeForm", "EnforcementFeeForm", "PreservationFeeForm"})
@@ -132,7 +137,8 @@ class CourtFeeScreensTest : public QObject {
                 QTest::addRow("%s amount '%s'", screen, amount)
                     << QString::fromLatin1(screen) << QString::fromUtf8(amount);
     }
-    void noAmountLeavesTheFeeEmpty() {
+    void noAmountLeavesTheFeeEmpty()
+    {
         QFETCH(QString, screen);
         QFETCH(QString, amount);
         const auto form = OpenScreen(screen);
@@ -143,7 +149,8 @@ class CourtFeeScreensTest : public QObject {
     }
 
     void halfFollowsTheFeeFieldAsShown_data() { AddScreens(); }
-    void halfFollowsTheFeeFieldAsShown() {
+    void halfFollowsTheFeeFieldAsShown()
+    {
         QFETCH(QString, screen);
         const QString fee = FeeOf(screen), half = fee + QStringLiteral("减半");
         const auto form = OpenScreen(screen);
@@ -167,7 +174,8 @@ class CourtFeeScreensTest : public QObject {
         QCOMPARE(Text(form.get(), half), QStringLiteral("166.5"));
     }
 
-    void printShowsAmountFeeAndHalf_data() {
+    void printShowsAmountFeeAndHalf_data()
+    {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<bool>("compute");
@@ -185,7 +193,8 @@ class CourtFeeScreensTest : public QObject {
             << "AcceptanceFeeForm"
             << " 800元" << false << "标的额: 800元\r\n受理费:\r\n受理费减半:";
     }
-    void printShowsAmountFeeAndHalf() {
+    void printShowsAmountFeeAndHalf()
+    {
         QFETCH(QString, screen);
         QFETCH(QString, amount);
         QFETCH(bool, compute);

@@ -9,11 +9,13 @@
 Q_DECLARE_METATYPE(const FeeSchedule*)
 
 namespace {
-double feeAt(const FeeBracket& bracket, double amount) {
+double feeAt(const FeeBracket& bracket, double amount)
+{
     return bracket.fixedFee ? *bracket.fixedFee : (amount - bracket.base) * bracket.rate + bracket.addend;
 }
 
-void addSchedules() {
+void addSchedules()
+{
     QTest::addColumn<const FeeSchedule*>("schedule");
     QTest::newRow("acceptance") << &AcceptanceFeeSchedule;
     QTest::newRow("enforcement") << &EnforcementFeeSchedule;
@@ -25,11 +27,12 @@ void addSchedules() {
 
 class FeeScheduleTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     // At every bound the two neighbouring brackets charge the same fee, so
     // which bracket takes the bound never changes the result.
     void bracketsMeetAtEveryBound_data() { addSchedules(); }
-    void bracketsMeetAtEveryBound() {
+    void bracketsMeetAtEveryBound()
+    {
         QFETCH(const FeeSchedule*, schedule);
         const auto& brackets = schedule->brackets;
         QVERIFY(!brackets.empty());
@@ -43,14 +46,16 @@ class FeeScheduleTest : public QObject {
     }
 
     void nothingIsChargedOnNoAmount_data() { addSchedules(); }
-    void nothingIsChargedOnNoAmount() {
+    void nothingIsChargedOnNoAmount()
+    {
         QFETCH(const FeeSchedule*, schedule);
         for (double amount : {0.0, -0.01, -50000.0, -std::numeric_limits<double>::infinity()})
             QVERIFY2(!LookUpFee(*schedule, amount), qPrintable(QString::number(amount)));
         QVERIFY(LookUpFee(*schedule, 0.01));
     }
 
-    void preservationFeeStopsAtStatutoryMaximum_data() {
+    void preservationFeeStopsAtStatutoryMaximum_data()
+    {
         QTest::addColumn<double>("amount");
         QTest::addColumn<double>("fee");
         QTest::newRow("just below the cap") << 895'000.0 << 4995.0;
@@ -58,7 +63,8 @@ class FeeScheduleTest : public QObject {
         QTest::newRow("one million") << 1'000'000.0 << 5000.0;
         QTest::newRow("one hundred million") << 100'000'000.0 << 5000.0;
     }
-    void preservationFeeStopsAtStatutoryMaximum() {
+    void preservationFeeStopsAtStatutoryMaximum()
+    {
         QFETCH(double, amount);
         QFETCH(double, fee);
         const std::optional<double> charged = LookUpFee(PreservationFeeSchedule, amount);
