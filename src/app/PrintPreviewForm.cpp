@@ -65,6 +65,8 @@ PrintPreviewForm::PrintPreviewForm(QWidget* parent)
     m_content = new QLabel(this);
     m_content->setObjectName(QStringLiteral("打印内容"));
     m_content->setFont(SongFont(14.4));
+    // What the user typed is printed as typed, never read as markup.
+    m_content->setTextFormat(Qt::PlainText);
     m_content->setWordWrap(true);
     m_content->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_content->setAttribute(Qt::WA_TranslucentBackground);

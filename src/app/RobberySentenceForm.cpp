@@ -31,10 +31,11 @@ RobberySentenceForm::RobberySentenceForm(QWidget* parent)
                             {Ctl::Button, "返回按钮", "返回", 3840, 1320, 1575, 375},
                             {Ctl::Button, "清空按钮", "清空", 5640, 1320, 1575, 375},
                         });
-    MakeFooterLine(this)->setGeometry(TwipsRect(240, 1920, 6972, 612));
+    QLabel* footer = MakeFooterLine(this);
+    footer->setGeometry(TwipsRect(240, 1920, 6972, 612));
     QLabel* link = MakeLinkLabel(this);
     link->setGeometry(TwipsRect(1560, 2160, 1812, 252));
-    link->resize(std::min(link->width(), link->sizeHint().width()), link->height());
+    FitLinkOverFooter(link, footer);
     connect(findChild<QPushButton*>(QStringLiteral("返回按钮")), &QPushButton::clicked, this, &QWidget::close);
     connect(findChild<QPushButton*>(QStringLiteral("清空按钮")), &QPushButton::clicked, this,
             [this] { Navigator::ReloadScreen(this); });

@@ -22,8 +22,10 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 constexpr int kPanelLeft = 120;
@@ -57,6 +59,22 @@ QLabel* MakeLinkLabel(QWidget* parent)
     link->setPalette(palette);
     UseHandCursor(link, HandWhen::Moving);
     return link;
+}
+
+void FitLinkOverFooter(QLabel* link, const QLabel* footer)
+{
+    if (!link || !footer)
+        return;
+    const QString secondLine = footer->text().section(QLatin1Char('\n'), 1, 1);
+    const int address = secondLine.indexOf(Config::WebAddressShown);
+    int width = link->sizeHint().width();
+    if (address >= 0) {
+        const int addressEnd = footer->x() + footer->fontMetrics().horizontalAdvance(
+                                                 secondLine.left(address + Config::WebAddressShown.size()));
+        width = std::max(width, addressEnd - link->x());
+    }
+    width = std::clamp(width, 1, link->width());
+    link->setMask(QRegion(0, 0, width, link->height()));
 }
 
 QLabel* MakeFooterLine(QWidget* parent)
@@ -133,10 +151,7 @@ void ToolForm::placeFrame(int buttonsTop, int footerTop)
         m_buttonRow[i]->setGeometry(TwipsRect(240 + i * kButtonPitch, buttonsTop, kButtonWidth, kButtonHeight));
     place(QStringLiteral("FooterLine"), 240, footerTop, 6972, 612);
     place(QStringLiteral("主页"), 240 + 1440, footerTop + 240, 1812, 252);
-    // The link covers the address in the footer's second line, no more, so
-    // the telephone number after it stays readable.
-    if (QWidget* link = control(QStringLiteral("主页")))
-        link->resize(std::min(link->width(), link->sizeHint().width()), link->height());
+    FitLinkOverFooter(control<QLabel>(QStringLiteral("主页")), control<QLabel>(QStringLiteral("FooterLine")));
 }
 
 void ToolForm::setPanelWidth(int widthTwips)

@@ -8,7 +8,10 @@
 #include "ShowMessage.h"
 #include "ToolForm.h"
 
+#include <QLabel>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +64,9 @@ private slots:
     void composePrintText();
     void printScreenShowsComposedText();
     void printedPageHasTextButNoButtons();
+    void printLabelHoldsTwelveLinesAndWrapsLongOnes();
+    void printLabelShowsMarkupAsTyped();
+    void printingWithoutPrinterSaysSo();
 };
 
 void FrameTest::activationRunsOnShowAndAfterPrinting()
@@ -177,6 +183,49 @@ void FrameTest::printedPageHasTextButNoButtons()
     QVERIFY2(text.contains("123456") && text.contains("2769.12"), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("受理费")), qPrintable(text));
     QVERIFY2(!text.contains(QStringLiteral("返回")) && !text.contains(QStringLiteral("打印")), qPrintable(text));
+}
+
+void FrameTest::printLabelHoldsTwelveLinesAndWrapsLongOnes()
+{
+    PrintPreviewForm preview;
+    auto* label = Child<QLabel>(&preview, "打印内容");
+    QStringList twelve;
+    for (int i = 1; i <= 12; ++i)
+        twelve << QStringLiteral("第%1项赔偿金:123456.78").arg(i);
+    preview.setContent(ComposePrintText(twelve));
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+
+    preview.setContent(QStringLiteral("标的额:1"));
+    const int oneLine = label->heightForWidth(label->width());
+    preview.setContent(QStringLiteral("说明:") + QString(80, QChar(u'赔')));
+    QVERIFY(label->heightForWidth(label->width()) > oneLine); // wrapped, not cut off at the right
+}
+
+void FrameTest::printLabelShowsMarkupAsTyped()
+{
+    // A field may hold anything the user typed; the print screen shows it
+    // character for character.
+    PrintPreviewForm preview;
+    preview.setContent(QStringLiteral("当事人:<b>张三</b>"));
+    auto* label = Child<QLabel>(&preview, "打印内容");
+    QCOMPARE(label->text(), QStringLiteral("当事人:<b>张三</b>"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+}
+
+void FrameTest::printingWithoutPrinterSaysSo()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("this machine has a printer");
+    MessageCapture messages;
+    PrintPreviewForm preview;
+    preview.setContent(QStringLiteral("标的额:1"));
+    preview.show();
+    Click(&preview, "打印按钮");
+    QCOMPARE(messages.messages().size(), 1);
+    QVERIFY(messages.last().contains(QStringLiteral("打印机")));
+    QVERIFY(Child<QPushButton>(&preview, "打印按钮")->isVisible());
+    QVERIFY(Child<QPushButton>(&preview, "返回按钮")->isVisible());
+    QVERIFY(preview.isVisible());
 }
 
 QTEST_MAIN(FrameTest)

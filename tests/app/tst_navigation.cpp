@@ -1,5 +1,6 @@
 // The home screen opens every tool, and every tool brings the home screen
 // back however it is closed; "清空" reloads the tool and unloads the home.
+#include "Config.h"
 #include "HomeForm.h"
 #include "Hyperlink.h"
 #include "Navigator.h"
@@ -7,6 +8,7 @@
 #include "ShowMessage.h"
 #include "Twips.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QTest>
 
@@ -28,6 +30,8 @@ private slots:
     void legalBasisOpensThePage();
     void handCursorRules();
     void robberyScreenReturnsAndClears();
+    void linkLiesOverTheFooterAddress_data();
+    void linkLiesOverTheFooterAddress();
 
 private:
     HomeForm* openHome();
@@ -282,6 +286,49 @@ void NavigationTest::robberyScreenReturnsAndClears()
     Click(fresh, "返回按钮");
     Settle();
     QVERIFY(FindScreen("HomeForm"));
+}
+
+void NavigationTest::linkLiesOverTheFooterAddress_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QRect>("link");
+    QTest::addColumn<QRect>("footer");
+    // The acceptance fee panel is 5652 high: footer at 5652 - 960.
+    QTest::newRow("framed screen") << "计算受理费按钮"
+                                   << "AcceptanceFeeForm" << TwipsRect(1680, 4932, 1812, 252)
+                                   << TwipsRect(240, 4692, 6972, 612);
+    QTest::newRow("robbery screen") << "判断刑期之抢劫按钮"
+                                    << "RobberySentenceForm" << TwipsRect(1560, 2160, 1812, 252)
+                                    << TwipsRect(240, 1920, 6972, 612);
+}
+
+void NavigationTest::linkLiesOverTheFooterAddress()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+    QFETCH(QRect, link);
+    QFETCH(QRect, footer);
+    MessageCapture messages;
+    Click(openHome(), button);
+    QWidget* tool = FindScreen(screen);
+    auto* linkLabel = Child<QLabel>(tool, "主页");
+    auto* footerLine = Child<QLabel>(tool, "FooterLine");
+    QCOMPARE(linkLabel->geometry(), link);
+    QCOMPARE(footerLine->geometry(), footer);
+    QVERIFY(footerLine->text().contains(Config::Telephone));
+
+    // The telephone number after the address is not covered by the link.
+    const QString secondLine = footerLine->text().section('\n', 1, 1);
+    const int telephoneLeft = footerLine->x() + footerLine->fontMetrics().horizontalAdvance(
+                                                    secondLine.left(secondLine.indexOf(Config::Telephone)));
+    const QRect shown = linkLabel->mask().boundingRect().translated(linkLabel->pos());
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.right() < telephoneLeft);
+    QTest::mouseClick(linkLabel, Qt::LeftButton, {}, QPoint(2, linkLabel->height() / 2));
+    QCOMPARE(m_opened, QStringList{Config::WebAddress});
+    Click(tool, "返回按钮");
+    Settle();
 }
 
 QTEST_MAIN(NavigationTest)
