@@ -5,29 +5,11 @@
 
 #include <QPointer>
 
-#include <pthread.h>
-
 namespace {
 QPointer<HomeForm>& loadedHome()
 {
     static QPointer<HomeForm> home;
     return home;
-}
-
-// Whether an object lives on this thread's stack: such a home screen belongs
-// to the code that declared it and must not be deleted here.
-bool onThisStack(const void* object)
-{
-    pthread_attr_t attributes;
-    if (pthread_getattr_np(pthread_self(), &attributes) != 0)
-        return true; // when in doubt, do not delete
-    void* base = nullptr;
-    size_t size = 0;
-    pthread_attr_getstack(&attributes, &base, &size);
-    pthread_attr_destroy(&attributes);
-    const auto* low = static_cast<const char*>(base);
-    const auto* address = static_cast<const char*>(object);
-    return address >= low && address < low + size;
 }
 
 QWidget* showNew(const QString& className)
@@ -76,9 +58,10 @@ void UnloadHome()
         return;
     ForgetHome(home);
     home->hide();
-    // Unloading destroys the screen, unless it was declared as a local
-    // object by the code that made it; that one is only let go.
-    if (!onThisStack(home) && !home->parent())
+    // Unloading destroys a home screen the program made itself (it asked to
+    // be deleted on closing); one that belongs to other code is only let go,
+    // never deleted behind its owner's back.
+    if (home->testAttribute(Qt::WA_DeleteOnClose))
         delete home;
 }
 

@@ -4,8 +4,6 @@
 
 #include <QLocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -89,7 +87,9 @@ double ValOf(const QString& text)
         number.resize(beforeExponent); // "12E" or "12E+" reads as 12
     if (!seenDigit)
         return 0;
-    return checkedRange(std::strtod(number.c_str(), nullptr));
+    // Qt's C-locale conversion: "." is the decimal point whatever the
+    // system's locale says.
+    return checkedRange(QLocale::c().toDouble(QLatin1String(number.c_str())));
 }
 
 static QString generalFormat(double value, int digits)
@@ -98,12 +98,9 @@ static QString generalFormat(double value, int digits)
         throw CalculationStopped(QStringLiteral("计算结果超出可表示的范围"));
     if (value == 0)
         return QStringLiteral("0");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
-    QString text = QString::fromLatin1(buffer);
-    // C writes at least two exponent digits ("1E+15"); keep them as they are,
-    // they read the same way in every office program.
-    return text;
+    // General format with "." whatever the system's locale, exponent form
+    // with at least two digits ("1E+15", "1E-05").
+    return QString::number(value, 'G', digits);
 }
 
 QString NumText(double value)

@@ -92,7 +92,7 @@ void DocumentResultForm::buildScreen()
     footer->setGeometry(TwipsRect(layout.viewLeft, footerTop, 6972, kFooterHeight));
     QLabel* link = MakeLinkLabel(this);
     link->setGeometry(TwipsRect(layout.viewLeft + 1440, footerTop + 240, 1812, 252));
-    link->resize(std::min(link->width(), link->sizeHint().width()), link->height());
+    FitLinkOverFooter(link, footer);
 
     m_hintPanel = new QFrame(this);
     m_hintPanel->setObjectName(QStringLiteral("提示框"));

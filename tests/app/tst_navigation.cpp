@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <memory>
 
 using namespace driver;
 
@@ -192,18 +193,20 @@ void NavigationTest::clearReloadsScreenAndUnloadsHome()
 void NavigationTest::clearUnloadsHomeWhateverOwnsIt()
 {
     {
-        HomeForm local; // declared here: let go, never deleted behind our back
-        local.show();
-        Click(&local, "计算执行费按钮");
+        // Owned by this code (here a unique_ptr): let go, never deleted
+        // behind its owner's back.
+        auto owned = std::make_unique<HomeForm>();
+        owned->show();
+        Click(owned.get(), "计算执行费按钮");
         Click(FindScreen("EnforcementFeeForm"), "清空按钮");
         Settle();
-        QVERIFY(!local.isVisible());
+        QVERIFY(!owned->isVisible());
         QVERIFY(!Navigator::LoadedHome());
         Click(FindScreen("EnforcementFeeForm"), "返回按钮");
         Settle();
     }
-    QPointer<HomeForm> made = new HomeForm; // made with new, without asking for deletion on close
-    made->show();
+    // Made by the program itself (deleted on closing): destroyed.
+    QPointer<HomeForm> made = openHome();
     Click(made, "计算执行费按钮");
     Click(FindScreen("EnforcementFeeForm"), "清空按钮");
     Settle();

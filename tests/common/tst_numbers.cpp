@@ -3,6 +3,7 @@
 #include "CalculationStopped.h"
 #include "Numbers.h"
 
+#include <QLocale>
 #include <QTest>
 #include <limits>
 
@@ -24,6 +25,7 @@ private slots:
     void roundIntOutOfRangeStops();
     void strictNumber();
     void divideByZeroStops();
+    void numbersIgnoreTheLocale();
 };
 
 void NumbersTest::valOf_data()
@@ -187,6 +189,19 @@ void NumbersTest::divideByZeroStops()
 {
     QCOMPARE(Divide(1, 4), 0.25);
     QVERIFY_THROWS_EXCEPTION(CalculationStopped, Divide(1, 0, "兄弟姐妹人数"));
+}
+
+// A lawyer's machine may be set to a locale with a decimal comma; the
+// calculators still read and write "." as the decimal point.
+void NumbersTest::numbersIgnoreTheLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(ValOf("1.5"), 1.5);
+    QCOMPARE(ValOf("1,5"), 1.0);
+    QCOMPARE(NumText(2769.12), QStringLiteral("2769.12"));
+    QCOMPARE(SingleText(0.5), QStringLiteral("0.5"));
+    QCOMPARE(StrictNumber("3500.5"), 3500.5);
+    QLocale::setDefault(QLocale::c());
 }
 
 QTEST_APPLESS_MAIN(NumbersTest)
