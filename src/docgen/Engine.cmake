@@ -7,6 +7,7 @@ target_sources(quillmere_core PRIVATE
   ${_engine}/TemplateDocument.h ${_engine}/TemplateDocument.cpp
   ${_engine}/DocumentOutput.h ${_engine}/DocumentOutput.cpp
   ${_engine}/docx/DocxFormat.h ${_engine}/docx/DocxFormat.cpp
+  ${_engine}/docx/TemplateParts.h ${_engine}/docx/TemplateParts.cpp
   ${_engine}/docx/DocxXml.h ${_engine}/docx/DocxXml.cpp
   ${_engine}/docx/DocxPackage.h ${_engine}/docx/DocxPackage.cpp
   ${_engine}/docx/DocxStyles.h ${_engine}/docx/DocxStyles.cpp

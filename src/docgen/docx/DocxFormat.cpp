@@ -14,6 +14,12 @@ enum PageProperty : int {
     PageRight,
     PageBottom,
     PageLeft,
+    PageWidth,
+    PageHeight,
+    PageHeader,
+    PageFooter,
+    PageTitlePage,
+    PageEvenAndOdd,
 };
 
 // A face that is surely installed for Chinese text, so the screen and PDF
@@ -95,26 +101,42 @@ PageSetup PageSetupOf(const QTextDocument& document)
         page.right = format.intProperty(PageRight);
         page.bottom = format.intProperty(PageBottom);
         page.left = format.intProperty(PageLeft);
+        page.width = format.intProperty(PageWidth);
+        page.height = format.intProperty(PageHeight);
+        page.header = format.intProperty(PageHeader);
+        page.footer = format.intProperty(PageFooter);
+        page.titlePage = format.boolProperty(PageTitlePage);
+        page.evenAndOddHeaders = format.boolProperty(PageEvenAndOdd);
     }
     return page;
 }
 
 void SetPageSetup(QTextDocument& document, const PageSetup& wanted)
 {
-    // A4 always; each margin at most a quarter of the page, so at least half
-    // of it is left for the text.
-    const PageSetup a4;
-    auto clampTo = [](int value, int limit) { return std::clamp(value, 0, limit); };
-    PageSetup page;
-    page.top = clampTo(wanted.top, a4.height / 4);
-    page.bottom = clampTo(wanted.bottom, a4.height / 4);
-    page.left = clampTo(wanted.left, a4.width / 4);
-    page.right = clampTo(wanted.right, a4.width / 4);
+    // A sheet between one inch and Word's largest (22 inches) each way; each
+    // margin at most a quarter of the sheet, so at least half of it is left
+    // for the text.
+    auto clampTo = [](int value, int low, int high) { return std::clamp(value, low, high); };
+    PageSetup page = wanted;
+    page.width = clampTo(wanted.width, 1440, 31680);
+    page.height = clampTo(wanted.height, 1440, 31680);
+    page.top = clampTo(wanted.top, 0, page.height / 4);
+    page.bottom = clampTo(wanted.bottom, 0, page.height / 4);
+    page.left = clampTo(wanted.left, 0, page.width / 4);
+    page.right = clampTo(wanted.right, 0, page.width / 4);
+    page.header = clampTo(wanted.header, 0, page.height / 4);
+    page.footer = clampTo(wanted.footer, 0, page.height / 4);
     QTextFrameFormat format = document.rootFrame()->frameFormat();
     format.setProperty(PageTop, page.top);
     format.setProperty(PageRight, page.right);
     format.setProperty(PageBottom, page.bottom);
     format.setProperty(PageLeft, page.left);
+    format.setProperty(PageWidth, page.width);
+    format.setProperty(PageHeight, page.height);
+    format.setProperty(PageHeader, page.header);
+    format.setProperty(PageFooter, page.footer);
+    format.setProperty(PageTitlePage, page.titlePage);
+    format.setProperty(PageEvenAndOdd, page.evenAndOddHeaders);
     document.rootFrame()->setFrameFormat(format);
 }
 

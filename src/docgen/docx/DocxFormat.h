@@ -32,8 +32,9 @@ RunFonts FontsOf(const QTextCharFormat& format, const QTextDocument& document);
 // glyph by glyph (Latin face, Chinese face, an installed Chinese face).
 void SetRunFonts(QTextCharFormat& format, const QString& ascii, const QString& eastAsia);
 
-// The page a document is printed on, in twips: A4 portrait with the margins
-// of the template it came from.
+// The page a document is printed on, in twips, as the template's (last)
+// section states it: A4 portrait with Word's default margins unless the
+// template says otherwise.
 struct PageSetup {
     int width = 11906;
     int height = 16838;
@@ -41,11 +42,41 @@ struct PageSetup {
     int right = 1800;
     int bottom = 1440;
     int left = 1800;
+    int header = 851; // from the sheet's top edge to the header's top
+    int footer = 992; // from the sheet's bottom edge to the footer's bottom
+    bool titlePage = false;         // the first page has headers of its own
+    bool evenAndOddHeaders = false; // even pages have headers of their own
     int textWidth() const { return width - left - right; }
+    bool landscape() const { return width > height; }
 };
 PageSetup PageSetupOf(const QTextDocument& document);
-// Keeps the margins with the document (sane values only; the page stays A4).
+// Keeps the page with the document (sane values only).
 void SetPageSetup(QTextDocument& document, const PageSetup& page);
+
+// A run that stands for a Word field (PAGE, NUMPAGES, DATE, ...): the property
+// holds the field's instruction as Word wrote it (" PAGE \\* MERGEFORMAT "),
+// the run's text is the field's last shown result.
+enum FieldFormatProperty : int {
+    FieldInstructionProperty = QTextFormat::UserProperty + 3,
+};
+
+// A picture of the template (QTextImageFormat): the image itself is a resource
+// of the document under the format's name; these keep what the view does not
+// own, so that the picture reaches a saved Word file as it was.
+enum PictureFormatProperty : int {
+    // The picture's own element (<w:drawing> or <w:pict>) exactly as the
+    // template had it, relationship ids included.
+    PictureXmlProperty = QTextFormat::UserProperty + 4,
+    // The picture file's bytes (PNG, JPEG, ...) as the package holds them.
+    PictureDataProperty = QTextFormat::UserProperty + 5,
+};
+
+// Numbered and bulleted paragraphs (QTextListFormat): the numbering instance
+// and level of the template, written back as <w:numPr>.
+enum ListFormatProperty : int {
+    NumberingIdProperty = QTextFormat::UserProperty + 6,
+    NumberingLevelProperty = QTextFormat::UserProperty + 7,
+};
 
 // The characters that may stand in a Word file's text: XML 1.0's characters,
 // without the ones the rich-text document uses for its own structure.
