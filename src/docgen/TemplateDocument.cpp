@@ -1,5 +1,6 @@
 #include "TemplateDocument.h"
 
+#include "DataFolders.h"
 #include "docx/DocxReader.h"
 
 #include <QCoreApplication>
@@ -37,9 +38,17 @@ void SetTemplateFolder(const QString& folder)
 std::unique_ptr<QTextDocument> LoadTemplate(const QString& name)
 {
     const QString fileName = name + QStringLiteral(".docx");
-    // The firm's own copy beside the program wins over the built-in one.
-    QString path = QDir(TemplateFolder()).filePath(fileName);
-    if (!QFileInfo(path).isFile())
+    // The firm's own copy (beside the program, in the user's data folder or
+    // installed with the program) wins over the built-in one.
+    QString path;
+    if (!folderOverride().isEmpty()) {
+        path = QDir(folderOverride()).filePath(fileName);
+        if (!QFileInfo(path).isFile())
+            path.clear();
+    } else {
+        path = FindDataFile(QStringLiteral("模板通用"), fileName);
+    }
+    if (path.isEmpty())
         path = QStringLiteral(":/模板通用/") + fileName;
     const QString shownPath = path.startsWith(QLatin1Char(':')) ? QStringLiteral("程序内置的“%1”").arg(fileName)
                                                                 : QDir::toNativeSeparators(path);

@@ -19,13 +19,15 @@ private:
 };
 
 // Loads a template by its source-document name, e.g. "律师函违约类" or
-// "委托律师合同民事类二条后": from the folder 模板通用 beside the executable when
-// it holds "<name>.docx" (so a firm can edit its templates in Word), otherwise
-// from the copy built into the program. Throws TemplateError.
+// "委托律师合同民事类二条后": "<name>.docx" from the first folder "模板通用" that
+// holds it (DataFolders: beside the executable, the user's data folder, the
+// installed share folder), so a firm can edit its templates in Word, else the
+// copy built into the program. Throws TemplateError.
 std::unique_ptr<QTextDocument> LoadTemplate(const QString& name);
 
-// The folder LoadTemplate looks in first. Tests point it elsewhere; an empty
-// path restores the folder beside the executable.
+// The folder beside the executable. Tests point LoadTemplate at one folder of
+// their own (then only it and the built-in copies count); an empty path
+// restores the usual search.
 QString TemplateFolder();
 void SetTemplateFolder(const QString& folder);
 
