@@ -534,6 +534,56 @@ def criminal_clauses():
     return document
 
 
+# ---------------------------------------------------------------------------
+# A lean package. The writing library's own template carries every built-in
+# style of the word processor (a styles part of some 350 KB, and a second copy
+# of it for an older version) although a template uses a handful; reading
+# them is most of the time a program spends on loading a template.
+
+STYLE_REFERENCES = ("w:pStyle", "w:rStyle", "w:tblStyle", "w:numStyleLink", "w:styleLink")
+
+
+def referenced_styles(element):
+    return {node.get(qn("w:val")) for tag in STYLE_REFERENCES for node in element.iter(qn(tag))}
+
+
+def slim_styles(document):
+    """Keeps the styles the document and its numbering refer to, the default
+    style of each kind (they apply where no style is named) and the styles
+    these are based on or linked to; drops the rest and the latent-style
+    table. Nothing that is drawn changes."""
+    styles = document.styles.element
+    by_id = {style.get(qn("w:styleId")): style for style in styles.findall(qn("w:style"))}
+    wanted = referenced_styles(document.element) | referenced_styles(document.part.numbering_part.element)
+    wanted |= {name for name, style in by_id.items() if style.get(qn("w:default")) in ("1", "true", "on")}
+    pending = [name for name in wanted if name in by_id]
+    kept = set()
+    while pending:
+        name = pending.pop()
+        if name in kept:
+            continue
+        kept.add(name)
+        for tag in ("w:basedOn", "w:link"):
+            reference = by_id[name].find(qn(tag))
+            if reference is not None and reference.get(qn("w:val")) in by_id:
+                pending.append(reference.get(qn("w:val")))
+    for name, style in by_id.items():
+        if name not in kept:
+            styles.remove(style)
+            continue
+        following = style.find(qn("w:next"))
+        if following is not None and following.get(qn("w:val")) not in kept:
+            style.remove(following)
+    latent = styles.find(qn("w:latentStyles"))
+    if latent is not None:
+        styles.remove(latent)
+    # The copy of all styles kept for Word 2010 goes too: every word
+    # processor reads styles.xml.
+    for rel_id, relationship in list(document.part.rels.items()):
+        if relationship.reltype.endswith("/stylesWithEffects"):
+            document.part.drop_rel(rel_id)
+
+
 TEMPLATES = [
     ("取保候审申请书", bail_application),
     ("律师函违约类", breach_letter),
@@ -550,7 +600,9 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for name, build in TEMPLATES:
         path = os.path.join(folder, name + ".docx")
-        build().save(path)
+        document = build()
+        slim_styles(document)
+        document.save(path)
         print(path)
 
 
