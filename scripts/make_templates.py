@@ -10,7 +10,10 @@ read from src/common/Config.h, so the program and its templates always name
 the same firm and the same account.
 
 Every placeholder ("{甲方}") is written as a run of its own, so that a search
-for it in the saved file finds it in one piece.
+for it in the saved file finds it in one piece. The statutes the documents
+cite are those in force, their articles quoted word for word (ARTICLES). A
+template keeps only the styles it uses (slim_styles), which keeps it small and
+quick to load.
 """
 
 import datetime
@@ -230,7 +233,7 @@ ARTICLES = {
 
 
 def quoted(statute, *articles):
-    """"《statute》第…条规定：“…”第…条规定：“…”": the articles quoted in full."""
+    """The articles quoted in full: 《…》第…条规定：“…”第…条规定：“…”."""
     return statute + "".join(f"{article}规定：“{''.join(ARTICLES[statute, article])}”" for article in articles)
 
 
@@ -577,8 +580,9 @@ def slim_styles(document):
     latent = styles.find(qn("w:latentStyles"))
     if latent is not None:
         styles.remove(latent)
-    # The copy of all styles kept for Word 2010 goes too: every word
-    # processor reads styles.xml.
+    # The Word 2010 copy of the styles goes too: it holds the library's
+    # styles untouched (not the templates' Normal style), and styles.xml is
+    # the part word processors read.
     for rel_id, relationship in list(document.part.rels.items()):
         if relationship.reltype.endswith("/stylesWithEffects"):
             document.part.drop_rel(rel_id)
