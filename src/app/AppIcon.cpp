@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 
-QIcon AppIcon()
+namespace {
+QIcon DrawnIcon()
 {
     QPixmap pixmap(64, 64);
     pixmap.fill(Qt::transparent);
@@ -21,4 +22,12 @@ QIcon AppIcon()
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("律"));
     painter.end();
     return QIcon(pixmap);
+}
+} // namespace
+
+QIcon AppIcon()
+{
+    // The name of packaging/com.example.Quillmere.svg and of the PNGs drawn
+    // from it, installed under share/icons/hicolor.
+    return QIcon::fromTheme(QStringLiteral("com.example.Quillmere"), DrawnIcon());
 }
