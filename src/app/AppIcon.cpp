@@ -2,6 +2,9 @@
 
 #include "AppStyle.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 
@@ -23,11 +26,26 @@ QIcon DrawnIcon()
     painter.end();
     return QIcon(pixmap);
 }
+
+// The PNG sizes the package installs in <prefix>/share/icons/hicolor, found
+// relative to the executable as the templates are, so that the window shows
+// the application menu's icon whatever icon theme the desktop uses.
+QIcon InstalledIcon()
+{
+    const QDir hicolor(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/icons/hicolor")));
+    QIcon icon;
+    for (const QString& sizeFolder : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const QString file = hicolor.filePath(sizeFolder + QStringLiteral("/apps/com.example.Quillmere.png"));
+        const int side = sizeFolder.section(QLatin1Char('x'), 0, 0).toInt();
+        if (side > 0 && QFileInfo(file).isFile())
+            icon.addFile(file, QSize(side, side));
+    }
+    return icon;
+}
 } // namespace
 
 QIcon AppIcon()
 {
-    // The name of packaging/com.example.Quillmere.svg and of the PNGs drawn
-    // from it, installed under share/icons/hicolor.
-    return QIcon::fromTheme(QStringLiteral("com.example.Quillmere"), DrawnIcon());
+    const QIcon installed = InstalledIcon();
+    return installed.isNull() ? DrawnIcon() : installed;
 }

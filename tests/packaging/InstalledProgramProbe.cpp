@@ -4,7 +4,8 @@
 // screen, a few fields, "生成"; it writes the text of the result screen's
 // document view `模板` to the file named by QUILLMERE_PROBE_OUTPUT, presses
 // "返回" and ends the program. It links Qt alone and finds every control by
-// its objectName.
+// its objectName. Beside the letter, "<file>.icon" lists the sizes of the home
+// screen's window icon.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -44,6 +45,18 @@ QWidget* VisibleTopLevel(const QString& name)
     return nullptr;
 }
 
+QString OutputPath()
+{
+    return QString::fromLocal8Bit(qgetenv("QUILLMERE_PROBE_OUTPUT"));
+}
+
+void WriteFile(const QString& path, const QString& text)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0)
+        Fail(QStringLiteral("cannot write %1").arg(path));
+}
+
 void Press(QWidget* screen, const QString& buttonName)
 {
     auto* button = screen->findChild<QAbstractButton*>(buttonName);
@@ -81,6 +94,10 @@ private:
             QWidget* home = VisibleTopLevel(QStringLiteral("HomeForm"));
             if (!home)
                 return false;
+            QStringList sizes;
+            for (const QSize& size : home->windowIcon().availableSizes())
+                sizes << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            WriteFile(OutputPath() + QStringLiteral(".icon"), sizes.join(QLatin1Char('\n')));
             Press(home, QStringLiteral("生成律师函违约类按钮"));
             return true;
         }
@@ -102,10 +119,7 @@ private:
             auto* view = result ? result->findChild<QTextEdit*>(QStringLiteral("模板")) : nullptr;
             if (!view || view->toPlainText().isEmpty())
                 return false;
-            QFile out(QString::fromLocal8Bit(qgetenv("QUILLMERE_PROBE_OUTPUT")));
-            if (!out.open(QIODevice::WriteOnly) || out.write(view->toPlainText().toUtf8()) < 0)
-                Fail(QStringLiteral("cannot write %1").arg(out.fileName()));
-            out.close();
+            WriteFile(OutputPath(), view->toPlainText());
             Press(result, QStringLiteral("返回按钮"));
             return true;
         }

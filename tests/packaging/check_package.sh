@@ -107,6 +107,10 @@ if [ -s "$output" ]; then
 else
   fail "the installed program wrote no letter"
 fi
+# The drawn fallback has one 64×64 pixmap; the installed PNGs go up to 256.
+grep -qx 256x256 "$output.icon" 2>/dev/null && ok "the window icon is the installed one" ||
+  fail "the window icon is not the installed one (sizes: $(tr '\n' ' ' <"$output.icon" 2>/dev/null))"
+
 lap
 
 echo "== lintian"
