@@ -7,9 +7,11 @@ set -euo pipefail
 build="$1" probe="$2" templates="$3"
 app_id=com.example.Quillmere
 letter=律师函违约类.docx
+# The CMake that configured the build (CTest passes it), else the one on PATH.
+cmake="${CMAKE:-cmake}" cpack="${CPACK:-cpack}"
 
 missing=()
-for tool in cpack dpkg-deb dpkg-shlibdeps file lintian desktop-file-validate appstreamcli rsvg-convert /usr/bin/python3; do
+for tool in "$cmake" "$cpack" dpkg-deb dpkg-shlibdeps file lintian desktop-file-validate appstreamcli rsvg-convert /usr/bin/python3; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
@@ -51,13 +53,13 @@ check_layout() {
 }
 
 echo "== cmake --install into a scratch prefix"
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
+"$cmake" --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; fail "cmake --install"; }
 check_layout "$work/prefix" "cmake --install"
 lap
 
 echo "== the Debian package"
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/package") >"$work/cpack.log" 2>&1 ||
+(cd "$work" && "$cpack" --config "$build/CPackConfig.cmake" -B "$work/package") >"$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log" >&2; echo "FAIL: cpack" >&2; exit 1; }
 deb="$(ls "$work"/package/quillmere_*.deb)"
 ok "built $(basename "$deb")"
@@ -88,11 +90,14 @@ document.save(sys.argv[1])
 PY
 [ ! -e "$root/usr/bin/模板通用" ] || fail "the package puts templates beside the executable"
 home="$work/home"
+# A sanitizer build wants its runtime first among the loaded libraries; the
+# preloaded probe comes before it, which is harmless here.
+asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 mkdir -p "$home"
 output="$work/letter.txt"
 if ! env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
-  LD_PRELOAD="$probe" QUILLMERE_PROBE_OUTPUT="$output" \
+  ASAN_OPTIONS="$asan_options" LD_PRELOAD="$probe" QUILLMERE_PROBE_OUTPUT="$output" \
   timeout 120 "$root/usr/bin/quillmere" >"$work/run.log" 2>&1; then
   cat "$work/run.log" >&2
   fail "the installed program did not run to its end"
