@@ -75,6 +75,14 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 check_layout "$root/usr" "package"
 
+# One version everywhere: the project's (the package's), the changelog's
+# newest entry and the metainfo's newest release.
+version="$(dpkg-deb -f "$deb" Version)"
+zcat "$root/usr/share/doc/quillmere/changelog.gz" | head -n 1 | grep -qF "quillmere ($version) " ||
+  fail "the changelog's newest entry is not version $version"
+grep -m 1 '<release ' "$root/usr/share/metainfo/$app_id.metainfo.xml" | grep -qF "version=\"$version\"" ||
+  fail "the metainfo's newest release is not version $version"
+
 echo "== the installed program generates a letter from the installed templates"
 # A marker only the installed copy of the template holds: the copy beside
 # the executable, the user's data folder, the build tree and the copies built
@@ -94,6 +102,7 @@ home="$work/home"
 # preloaded probe comes before it, which is harmless here.
 asan_options="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 mkdir -p "$home"
+mkdir -m 700 "$work/runtime"
 output="$work/letter.txt"
 if ! env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/.config" \
   XDG_CACHE_HOME="$home/.cache" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen \
@@ -103,12 +112,13 @@ if ! env HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_CONFIG_HOME="$home/
   fail "the installed program did not run to its end"
 fi
 if [ -s "$output" ]; then
+  before=$failures
   for text in "$marker" "致北京测试致函方有限公司：" "北京测试委托方有限公司（以下简称“委托方”）" \
     "买卖合同纠纷一事" "人民币123456.78元" "特此函告。"; do
     grep -qF -- "$text" "$output" || fail "the generated letter lacks “$text”"
   done
   grep -qF "{致函方}" "$output" && fail "the generated letter still has the placeholder {致函方}"
-  ok "the letter has the installed template's text and the fields typed"
+  [ "$failures" -ne "$before" ] || ok "the letter has the installed template's text and the fields typed"
 else
   fail "the installed program wrote no letter"
 fi
