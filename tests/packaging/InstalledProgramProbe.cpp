@@ -71,7 +71,7 @@ void Press(QWidget* screen, const QString& buttonName)
 // there, acts on it and lets the next step start.
 class Walk : public QObject {
 public:
-    Walk()
+    explicit Walk(QObject* parent) : QObject(parent)
     {
         m_clock.start();
         connect(&m_timer, &QTimer::timeout, this, &Walk::tick);
@@ -143,7 +143,7 @@ private:
 void Start()
 {
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { new Walk; }, Qt::QueuedConnection);
+        QCoreApplication::instance(), [] { new Walk(QCoreApplication::instance()); }, Qt::QueuedConnection);
 }
 
 } // namespace
