@@ -2,10 +2,14 @@
 
 #include "AppStyle.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPixmap>
 
-QIcon AppIcon()
+namespace {
+QIcon DrawnIcon()
 {
     QPixmap pixmap(64, 64);
     pixmap.fill(Qt::transparent);
@@ -21,4 +25,27 @@ QIcon AppIcon()
     painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("律"));
     painter.end();
     return QIcon(pixmap);
+}
+
+// The PNG sizes the package installs in <prefix>/share/icons/hicolor, found
+// relative to the executable as the templates are, so that the window shows
+// the application menu's icon whatever icon theme the desktop uses.
+QIcon InstalledIcon()
+{
+    const QDir hicolor(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/icons/hicolor")));
+    QIcon icon;
+    for (const QString& sizeFolder : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const QString file = hicolor.filePath(sizeFolder + QStringLiteral("/apps/com.example.Quillmere.png"));
+        const int side = sizeFolder.section(QLatin1Char('x'), 0, 0).toInt();
+        if (side > 0 && QFileInfo(file).isFile())
+            icon.addFile(file, QSize(side, side));
+    }
+    return icon;
+}
+} // namespace
+
+QIcon AppIcon()
+{
+    const QIcon installed = InstalledIcon();
+    return installed.isNull() ? DrawnIcon() : installed;
 }
