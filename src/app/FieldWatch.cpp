@@ -141,10 +141,16 @@ void FieldWatch::fieldChanged(QWidget* field)
 
 void FieldWatch::refresh()
 {
-    m_stale = false;
-    if (m_computed)
-        for (auto input = m_inputs.cbegin(); input != m_inputs.cend() && !m_stale; ++input)
-            m_stale = FieldText(input.key()) != input.value();
+    // Stale: an input differs from what the last computation read, and some
+    // result still shows what the program wrote.
+    bool inputChanged = false, resultShown = false;
+    if (m_computed) {
+        for (auto input = m_inputs.cbegin(); input != m_inputs.cend() && !inputChanged; ++input)
+            inputChanged = FieldText(input.key()) != input.value();
+        for (auto result = m_written.cbegin(); result != m_written.cend() && !resultShown; ++result)
+            resultShown = FieldText(result.key()) == result.value();
+    }
+    m_stale = inputChanged && resultShown;
 
     for (const QPointer<QWidget>& field : std::as_const(m_fields))
         if (field)

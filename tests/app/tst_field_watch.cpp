@@ -242,6 +242,19 @@ private slots:
         QCOMPARE(mark(form.get(), "受理费减半"), "stale");
     }
 
+    // A computation that stopped before writing anything leaves no result to
+    // call stale.
+    void nothingWrittenNothingStale()
+    {
+        MessageCapture messages;
+        const std::unique_ptr<QWidget> form = OpenScreen("IncomeTaxForm");
+        Type(form.get(), "个税起征点", "3,500");
+        compute(form.get());
+        QVERIFY(!messages.messages().isEmpty());
+        Type(form.get(), "个人收入", "8000");
+        QVERIFY(note(form.get(), "重新计算提示").isEmpty());
+    }
+
     void clearingRemovesTheStaleMark()
     {
         QPointer<QWidget> form = Navigator::OpenTool("AcceptanceFeeForm");

@@ -94,7 +94,11 @@ private slots:
         QCOMPARE(Texts(form.get(), {"受理费", "受理费减半"}), QStringList({"2769.12", "1384.56"}));
     }
 
-    void escReturnsFromEveryFramedScreen_data() { addScreenRows(kCalculators + kGenerators); }
+    // The 23 framed screens and the placeholder screen built like them.
+    void escReturnsFromEveryFramedScreen_data()
+    {
+        addScreenRows(kCalculators + kGenerators + QStringList{"RobberySentenceForm"});
+    }
     void escReturnsFromEveryFramedScreen()
     {
         QFETCH(QString, screen);
