@@ -85,6 +85,30 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
+    // Enter in a list computes too, whether the list takes typing or not.
+    void enterInAListComputes_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("pick-only") << "LaborCompForm"
+                                   << "是否签订劳动合同";
+        QTest::newRow("editable") << "WorkDeathCompForm"
+                                  << "统筹地区上年度职工月平均工资";
+    }
+    void enterInAListComputes()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, list);
+        MessageCapture messages;
+        const std::unique_ptr<QWidget> form = OpenScreen(screen);
+        QVERIFY(ShowActive(form.get()));
+        int computed = 0;
+        connect(Child<QPushButton>(form.get(), "计算按钮"), &QPushButton::clicked, [&] { ++computed; });
+        Child<QComboBox>(form.get(), list)->setFocus();
+        QTest::keyClick(focused(form.get()), Qt::Key_Return);
+        QCOMPARE(computed, 1);
+    }
+
     void enterComputesTheFee()
     {
         const std::unique_ptr<QWidget> form = OpenScreen("AcceptanceFeeForm");
