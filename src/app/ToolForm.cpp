@@ -178,11 +178,13 @@ void ToolForm::runCompute()
 void ToolForm::keyPressEvent(QKeyEvent* event)
 {
     // Keys a field did not take come here: Enter and Return in a text field or
-    // a list compute; Esc and Ctrl+P as their shortcuts do, for when the
-    // window is not the active one.
+    // a list compute (also with no control of this screen focused, but not on
+    // a button); Esc and Ctrl+P as their shortcuts do, for when the window is
+    // not the active one.
     QWidget* focused = QApplication::focusWidget();
-    const bool inField = focused && m_panel->isAncestorOf(focused) &&
-                         (qobject_cast<QLineEdit*>(focused) || qobject_cast<QComboBox*>(focused));
+    const bool inField =
+        !focused || focused == this || !isAncestorOf(focused) ||
+        (m_panel->isAncestorOf(focused) && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QComboBox*>(focused)));
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_entry->calculator && inField) {
         clickButton(QStringLiteral("计算按钮"));
     } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -116,6 +116,11 @@ private slots:
         Type(form.get(), "标的额", "123456");
         QTest::keyClick(focused(form.get()), Qt::Key_Return);
         QCOMPARE(Texts(form.get(), {"受理费", "受理费减半"}), QStringList({"2769.12", "1384.56"}));
+        // Enter with no control focused computes as well.
+        Type(form.get(), "标的额", "10000");
+        QApplication::focusWidget()->clearFocus();
+        QTest::keyClick(form.get(), Qt::Key_Return);
+        QCOMPARE(Text(form.get(), "受理费"), "50");
     }
 
     // The 23 framed screens and the placeholder screen built like them.
