@@ -91,6 +91,7 @@ void FieldWatch::watchFields()
 
 void FieldWatch::beginComputation()
 {
+    watchFields(); // a screen computed before it was ever shown
     m_computing = true;
     const QList<QWidget*> marked = m_reads.keys();
     m_reads.clear();

@@ -109,6 +109,17 @@ private slots:
         QCOMPARE(PrintText(form.get()).section("\r\n", 0, 0), "标的额:" + typed);
     }
 
+    void screenNeverShownIsMarkedToo()
+    {
+        std::unique_ptr<QWidget> form(CreateScreen("AcceptanceFeeForm"));
+        Child<QLineEdit>(form.get(), "标的额")->setText("1,000,000");
+        compute(form.get());
+        QCOMPARE(Text(form.get(), "受理费"), "50");
+        QCOMPARE(mark(form.get(), "标的额"), "readInPart");
+        Child<QLineEdit>(form.get(), "标的额")->setText("2000000");
+        QCOMPARE(mark(form.get(), "受理费"), "stale");
+    }
+
     void unitIsMarkedMildly()
     {
         const std::unique_ptr<QWidget> form = OpenScreen("AcceptanceFeeForm");
