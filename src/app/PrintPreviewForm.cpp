@@ -12,6 +12,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <cmath>
 
 namespace {
@@ -72,6 +73,18 @@ PrintPreviewForm::PrintPreviewForm(QWidget* parent)
     m_content->setAttribute(Qt::WA_TranslucentBackground);
     m_content->setGeometry(TwipsRect(1560, 960, 8895, 6255));
 
+    // Below the printed text, above the buttons: on screen only.
+    m_warning = new QLabel(this);
+    m_warning->setObjectName(QStringLiteral("重新计算提示"));
+    m_warning->setTextFormat(Qt::PlainText);
+    m_warning->setAlignment(Qt::AlignCenter);
+    m_warning->setGeometry(TwipsRect(1560, 7335, 8895, 375));
+    QPalette warningPalette = m_warning->palette();
+    warningPalette.setColor(QPalette::WindowText, QColor(208, 0, 0));
+    m_warning->setPalette(warningPalette);
+    m_warning->setFont(SongFont(12, true));
+    m_warning->hide();
+
     m_print = new QPushButton(QStringLiteral("打印"), this);
     m_print->setObjectName(QStringLiteral("打印按钮"));
     m_print->setGeometry(TwipsRect(4800, 7800, 975, 375));
@@ -81,6 +94,9 @@ PrintPreviewForm::PrintPreviewForm(QWidget* parent)
 
     connect(m_print, &QPushButton::clicked, this, &PrintPreviewForm::printPage);
     connect(m_return, &QPushButton::clicked, this, &QDialog::reject);
+    // Ctrl+P prints as "打印" does; Esc closes as "返回" does (a dialog's own key).
+    connect(new QShortcut(QKeySequence::Print, this, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
+            m_print, &QPushButton::click);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -90,6 +106,12 @@ void PrintPreviewForm::setContent(const QString& text)
 {
     m_content->setText(text);
 }
+void PrintPreviewForm::setWarning(const QString& text)
+{
+    m_warning->setText(text);
+    m_warning->setVisible(!text.isEmpty());
+}
+
 QString PrintPreviewForm::content() const
 {
     return m_content->text();
@@ -120,6 +142,8 @@ void PrintPreviewForm::printPage()
     // a PDF.
     m_print->hide();
     m_return->hide();
+    const bool warned = m_warning->isVisible();
+    m_warning->hide();
     QPainter painter;
     if (painter.begin(&printer)) {
         // Geometry is scaled by hand rather than through the painter: fonts
@@ -139,4 +163,5 @@ void PrintPreviewForm::printPage()
     }
     m_print->show();
     m_return->show();
+    m_warning->setVisible(warned);
 }

@@ -15,6 +15,8 @@ public:
 
     void setContent(const QString& text);
     QString content() const;
+    // A warning shown beside the text, never printed (empty: none).
+    void setWarning(const QString& text);
     // Prints the window's image (the "打印" button).
     void printPage();
 
@@ -27,6 +29,7 @@ protected:
 
 private:
     QLabel* m_content;
+    QLabel* m_warning;
     QPushButton* m_print;
     QPushButton* m_return;
 };

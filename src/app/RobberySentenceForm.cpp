@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 
 RobberySentenceForm::RobberySentenceForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -39,6 +40,8 @@ RobberySentenceForm::RobberySentenceForm(QWidget* parent)
     connect(findChild<QPushButton*>(QStringLiteral("返回按钮")), &QPushButton::clicked, this, &QWidget::close);
     connect(findChild<QPushButton*>(QStringLiteral("清空按钮")), &QPushButton::clicked, this,
             [this] { Navigator::ReloadScreen(this); });
+    // Esc returns, as on every tool screen.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

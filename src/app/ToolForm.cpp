@@ -3,10 +3,12 @@
 #include "AppStyle.h"
 #include "CalculationStopped.h"
 #include "Config.h"
+#include "FieldWatch.h"
 #include "FrameParts.h"
 #include "HandCursor.h"
 #include "Hyperlink.h"
 #include "Navigator.h"
+#include "Numbers.h"
 #include "PanelScroll.h"
 #include "PrintPreviewForm.h"
 #include "PrintText.h"
@@ -14,10 +16,12 @@
 #include "ShowMessage.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -25,7 +29,10 @@
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 namespace {
 constexpr int kPanelLeft = 120;
@@ -116,8 +123,7 @@ void ToolForm::buildFrame()
             {Ctl::Heading, "原始数据区", "原始数据区", 240, 600, 3132, 252},
             {Ctl::Heading, "计算结果区", "计算结果区", 4680, 600, 3132, 252},
         });
-        connect(addFrameButton("计算按钮", "计算"), &QPushButton::clicked, this,
-                [this] { guarded([this] { compute(); }); });
+        connect(addFrameButton("计算按钮", "计算"), &QPushButton::clicked, this, &ToolForm::runCompute);
         connect(addFrameButton("打印按钮", "打印"), &QPushButton::clicked, this,
                 [this] { guarded([this] { showPrintScreen(printLines()); }); });
     } else {
@@ -135,6 +141,86 @@ void ToolForm::buildFrame()
     MakeFooterLine(m_panel);
     MakeLinkLabel(m_panel);
     placeFrame(m_entry->panelHeight - 1920, m_entry->panelHeight - 960);
+    if (m_entry->calculator)
+        m_watch = new FieldWatch(m_panel);
+    bindKeys();
+}
+
+// Esc returns, Ctrl+P prints, and Enter in a field computes (keyPressEvent),
+// so that a lawyer's hands can stay on the keyboard.
+void ToolForm::bindKeys()
+{
+    auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(back, &QShortcut::activated, this, [this] { clickButton(QStringLiteral("返回按钮")); });
+    if (m_entry->calculator) {
+        auto* print = new QShortcut(QKeySequence::Print, this);
+        connect(print, &QShortcut::activated, this, [this] { clickButton(QStringLiteral("打印按钮")); });
+    }
+    // Whatever gets the focus, by Tab or by a click, is scrolled into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
+}
+
+void ToolForm::clickButton(const QString& name)
+{
+    if (auto* button = control<QPushButton>(name); button && button->isEnabled())
+        button->click();
+}
+
+void ToolForm::runCompute()
+{
+    if (m_watch)
+        m_watch->beginComputation();
+    guarded([this] { compute(); });
+    if (m_watch)
+        m_watch->endComputation();
+}
+
+void ToolForm::keyPressEvent(QKeyEvent* event)
+{
+    // Keys a field did not take come here: Enter and Return in a text field or
+    // a list compute (also with no control of this screen focused, but not on
+    // a button); Esc and Ctrl+P as their shortcuts do, for when the window is
+    // not the active one.
+    QWidget* focused = QApplication::focusWidget();
+    const bool inField =
+        !focused || focused == this || !isAncestorOf(focused) ||
+        (m_panel->isAncestorOf(focused) && (qobject_cast<QLineEdit*>(focused) || qobject_cast<QComboBox*>(focused)));
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_entry->calculator && inField) {
+        clickButton(QStringLiteral("计算按钮"));
+    } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        clickButton(QStringLiteral("返回按钮"));
+    } else if (event->matches(QKeySequence::Print) && m_entry->calculator) {
+        clickButton(QStringLiteral("打印按钮"));
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void ToolForm::keepInView(QWidget* focused)
+{
+    if (!focused || !m_panel->isAncestorOf(focused) || focused->window() != this)
+        return;
+    const int top = focused->mapTo(m_panel, QPoint(0, 0)).y();
+    const int bottom = top + focused->height();
+    const auto fits = [&](int panelTop) { return top + panelTop >= 0 && bottom + panelTop <= height(); };
+    if (fits(m_panel->y()))
+        return;
+    // The panel moves in the scroll bar's steps: take the step nearest to
+    // the present one that shows the whole control, or else its top edge.
+    const auto panelTopAt = [](int value) { return Twips(static_cast<std::int16_t>(-500 * value)); };
+    int best = -1;
+    for (int value = m_scrollBar->minimum(); value <= m_scrollBar->maximum(); ++value)
+        if (fits(panelTopAt(value)) &&
+            (best < 0 || std::abs(value - m_scrollBar->value()) < std::abs(best - m_scrollBar->value())))
+            best = value;
+    if (best < 0)
+        best = std::clamp(top / std::max(1, Twips(500)), m_scrollBar->minimum(), m_scrollBar->maximum());
+    if (m_scrollBar->value() != best)
+        m_scrollBar->setValue(best);
+    else
+        m_panel->move(m_panel->x(), panelTopAt(best));
 }
 
 QPushButton* ToolForm::addFrameButton(const char* name, const char* caption)
@@ -180,6 +266,24 @@ QComboBox* ToolForm::list(const QString& name) const
     return control<QComboBox>(name);
 }
 
+double ToolForm::number(const QString& name) const
+{
+    return ValOf(numberText(name));
+}
+
+QString ToolForm::numberText(const QString& name) const
+{
+    const QString value = text(name);
+    if (m_watch)
+        m_watch->noteRead(control(name), name, value);
+    return value;
+}
+
+bool ToolForm::resultsStale() const
+{
+    return m_watch && m_watch->stale();
+}
+
 QString ToolForm::text(const QString& name) const
 {
     if (const QLineEdit* edit = field(name))
@@ -199,6 +303,8 @@ void ToolForm::setText(const QString& name, const QString& value)
         box->setCurrentText(value);
     else if (QLabel* label = control<QLabel>(name))
         label->setText(value);
+    if (m_watch)
+        m_watch->noteWritten(control(name));
 }
 
 void ToolForm::activate()
@@ -215,6 +321,8 @@ void ToolForm::showPrintScreen(const QStringList& lines)
 {
     PrintPreviewForm preview;
     preview.setContent(ComposePrintText(lines));
+    if (resultsStale())
+        preview.setWarning(FieldWatch::StaleWarning);
     runModal(preview);
 }
 
@@ -271,7 +379,45 @@ void ToolForm::showEvent(QShowEvent* event)
     m_shownOnce = true;
     fitWindow();
     orderTabs();
+    if (m_watch) {
+        placeNotes();
+        m_watch->watchFields();
+    }
     activate();
+}
+
+// The two notes of a calculator go under the results: below the lowest
+// control of the result half when there is room there for two lines, else
+// between the button row and the footer.
+void ToolForm::placeNotes()
+{
+    const QWidget* firstButton = m_buttonRow.value(0);
+    const int buttonsTop = firstButton ? firstButton->y() : m_panel->height();
+    const int half = Twips(4560);
+    int resultsBottom = Twips(852);
+    for (QWidget* child : m_panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (m_buttonRow.contains(child) || child == m_watch->partialLine() || child == m_watch->staleLine() ||
+            child->objectName() == QLatin1String("FooterLine") || child->objectName() == QLatin1String("主页") ||
+            child->geometry().bottom() >= buttonsTop || child->x() < half)
+            continue;
+        resultsBottom = std::max(resultsBottom, child->geometry().bottom() + 1);
+    }
+    const int lineHeight = Twips(252);
+    const int gap = Twips(60);
+    QRect area;
+    if (buttonsTop - resultsBottom >= 2 * lineHeight + 3 * gap) {
+        const int left = Twips(4680);
+        area = QRect(left, resultsBottom + gap, Twips(m_panelWidth - 240) - left, buttonsTop - resultsBottom - 2 * gap);
+    } else {
+        const int top = buttonsTop + (firstButton ? firstButton->height() : 0) + gap / 2;
+        const QWidget* footer = control(QStringLiteral("FooterLine"));
+        const int bottom = footer ? footer->y() : top + 2 * lineHeight;
+        area = QRect(Twips(240), top, Twips(8532), std::max(bottom - top, 2 * lineHeight));
+    }
+    // The warning first, then the fields read in part; each may wrap.
+    const int staleHeight = std::min(area.height() / 2, lineHeight);
+    m_watch->staleLine()->setGeometry(area.x(), area.y(), area.width(), staleHeight);
+    m_watch->partialLine()->setGeometry(area.x(), area.y() + staleHeight, area.width(), area.height() - staleHeight);
 }
 
 void ToolForm::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 
+class FieldWatch;
 class QComboBox;
 class QDialog;
 class QLabel;
@@ -41,6 +42,18 @@ public:
     QString text(const QString& name) const;
     void setText(const QString& name, const QString& text);
 
+    // Reads a field as a number with ValOf. When the text holds more than
+    // ValOf took ("1,000,000", "800元", full-width digits), the field is
+    // marked and the line under the results names it; the value is ValOf's.
+    double number(const QString& name) const;
+    // The text of a field that a rule reads with ValOf itself; noted as
+    // number() notes it.
+    QString numberText(const QString& name) const;
+
+    // True while the results shown were computed from other inputs than the
+    // fields now hold.
+    bool resultsStale() const;
+
     // Runs the screen's activation handler (the frame calls it; public for
     // the navigator and for tests).
     void activate();
@@ -72,9 +85,15 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildFrame();
+    void bindKeys();
+    void runCompute();
+    void clickButton(const QString& name);
+    void keepInView(QWidget* focused);
+    void placeNotes();
     void fitWindow();
     void orderTabs();
     QPushButton* addFrameButton(const char* name, const char* caption);
@@ -83,6 +102,7 @@ private:
     QWidget* m_panel = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     QList<QPushButton*> m_buttonRow;
+    FieldWatch* m_watch = nullptr;
     int m_panelWidth = 8772;
     bool m_shownOnce = false;
 };

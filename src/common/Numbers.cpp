@@ -3,6 +3,8 @@
 #include "CalculationStopped.h"
 
 #include <QLocale>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -25,10 +27,19 @@ double checkedRange(double value)
     return value;
 }
 
-// "&H1F" and "&O17": whole numbers in base 16 and 8.
-double radixValue(const QString& text, int from, int base)
+// One reading of a text the way ValOf reads it: the value, and where the
+// characters that made the number begin and end (end == begin: no number).
+struct Scan {
+    double value = 0;
+    int begin = 0;
+    int end = 0;
+};
+
+// "&H1F" and "&O17": whole numbers in base 16 and 8, from `from` on.
+Scan scanRadix(const QString& text, int begin, int from, int base)
 {
     double value = 0;
+    int end = begin;
     for (int i = from; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (isBlank(c))
@@ -40,29 +51,30 @@ double radixValue(const QString& text, int from, int base)
         if (digit < 0 || digit >= base)
             break;
         value = value * base + digit;
+        end = i + 1;
     }
-    return checkedRange(value);
+    return {checkedRange(value), begin, end};
 }
 
-} // namespace
-
-double ValOf(const QString& text)
+Scan scan(const QString& text)
 {
     int i = 0;
     while (i < text.size() && isBlank(text.at(i)))
         ++i;
+    const int begin = i;
     if (i + 1 < text.size() && text.at(i) == u'&') {
         const QChar p = text.at(i + 1).toUpper();
         if (p == u'H')
-            return radixValue(text, i + 2, 16);
+            return scanRadix(text, begin, i + 2, 16);
         if (p == u'O')
-            return radixValue(text, i + 2, 8);
+            return scanRadix(text, begin, i + 2, 8);
     }
 
     // Collect the characters that fit, skipping blanks, into a plain C number.
     std::string number;
     bool seenDigit = false, seenPoint = false, inExponent = false, exponentDigit = false;
     std::size_t beforeExponent = 0;
+    int end = begin, endBeforeExponent = begin;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (isBlank(c))
@@ -77,19 +89,96 @@ double ValOf(const QString& text)
             seenPoint = true;
         } else if ((c == u'E' || c == u'e' || c == u'D' || c == u'd') && !inExponent && seenDigit) {
             beforeExponent = number.size();
+            endBeforeExponent = end;
             number += 'E';
             inExponent = true;
         } else {
             break;
         }
+        end = i + 1;
     }
-    if (inExponent && !exponentDigit)
+    if (inExponent && !exponentDigit) {
         number.resize(beforeExponent); // "12E" or "12E+" reads as 12
+        end = endBeforeExponent;
+    }
     if (!seenDigit)
-        return 0;
+        return {0, begin, begin};
     // Qt's C-locale conversion: "." is the decimal point whatever the
     // system's locale says.
-    return checkedRange(QLocale::c().toDouble(QLatin1String(number.c_str())));
+    return {checkedRange(QLocale::c().toDouble(QLatin1String(number.c_str()))), begin, end};
+}
+
+QString withoutBlanksAround(const QString& text)
+{
+    int from = 0, to = text.size();
+    while (from < to && isBlank(text.at(from)))
+        ++from;
+    while (to > from && isBlank(text.at(to - 1)))
+        --to;
+    return text.mid(from, to - from);
+}
+
+// What a Chinese input method types in full-width mode: digits, signs, the
+// point and the comma of a figure.
+bool isFullWidthNumeral(QChar c)
+{
+    return (c >= u'\uFF10' && c <= u'\uFF19') || c == u'\uFF0B' || c == u'\uFF0D' || c == u'\uFF0E' || c == u'\uFF0C';
+}
+
+// Units a lawyer writes after a figure out of habit; they change nothing in
+// the reading. "万" is not among them: "80万" means 800000, not 80.
+bool isUnit(const QString& rest)
+{
+    static const QStringList units = {
+        QStringLiteral("元"),   QStringLiteral("元整"), QStringLiteral("年"), QStringLiteral("个月"),
+        QStringLiteral("月"),   QStringLiteral("天"),   QStringLiteral("日"), QStringLiteral("岁"),
+        QStringLiteral("周岁"), QStringLiteral("人"),   QStringLiteral("名"), QStringLiteral("个"),
+        QStringLiteral("小时"), QStringLiteral("次"),   QStringLiteral("周"), QStringLiteral("级")};
+    return units.contains(rest);
+}
+
+} // namespace
+
+double ValOf(const QString& text)
+{
+    return scan(text).value;
+}
+
+NumberReading ReadNumber(const QString& text)
+{
+    const Scan s = scan(text);
+    NumberReading reading;
+    reading.value = s.value;
+    reading.taken = text.mid(s.begin, s.end - s.begin);
+    reading.leftOut = withoutBlanksAround(text.mid(s.end));
+    if (reading.leftOut.isEmpty())
+        reading.kind = NumberReading::Complete;
+    else if (std::any_of(reading.leftOut.begin(), reading.leftOut.end(), isFullWidthNumeral))
+        reading.kind = NumberReading::FullWidth;
+    else if (!reading.taken.isEmpty() && isUnit(reading.leftOut))
+        reading.kind = NumberReading::TrailingUnit;
+    else
+        reading.kind = NumberReading::Partial;
+    return reading;
+}
+
+QString ReadingNote(const NumberReading& reading)
+{
+    switch (reading.kind) {
+    case NumberReading::Complete:
+        return {};
+    case NumberReading::FullWidth:
+        return reading.taken.isEmpty()
+                   ? QStringLiteral("全角数字未计入，请切换到半角输入")
+                   : QStringLiteral("只读取了“%1”；全角数字未计入，请切换到半角输入").arg(reading.taken);
+    case NumberReading::TrailingUnit:
+        return QStringLiteral("按“%1”计算，单位“%2”不必输入").arg(reading.taken, reading.leftOut);
+    case NumberReading::Partial:
+        break;
+    }
+    if (reading.taken.isEmpty())
+        return QStringLiteral("没有读到数字，“%1”未计入，按0计算").arg(reading.leftOut);
+    return QStringLiteral("只读取了“%1”，其余字符“%2”未计入").arg(reading.taken, reading.leftOut);
 }
 
 static QString generalFormat(double value, int digits)
@@ -128,14 +217,18 @@ std::int16_t RoundInt(double value, const QString& what)
 
 double StrictNumber(const QString& text, const QString& what)
 {
-    // Plain decimal numbers only: no thousands separators, no "inf" or "nan".
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
+    // A number text is what ValOf reads to its end: the same spellings, the
+    // same value, only nothing may be left over (no thousands separators, no
+    // unit, no "inf" or "nan", no full-width digits, no Unicode minus) and no
+    // blanks inside.
+    const NumberReading reading = ReadNumber(text);
+    if (reading.kind == NumberReading::FullWidth)
+        throw CalculationStopped(QStringLiteral("%1含全角字符，不是有效的数字，请切换到半角输入").arg(named(what)));
+    // Blanks inside are not read over: "3500 3500" is two numbers, not one.
+    if (reading.kind != NumberReading::Complete || reading.taken.isEmpty() ||
+        std::any_of(reading.taken.begin(), reading.taken.end(), isBlank))
         throw CalculationStopped(QStringLiteral("%1不是有效的数字").arg(named(what)));
-    return value;
+    return reading.value;
 }
 
 std::int16_t RoundInt(const QString& text, const QString& what)

@@ -11,6 +11,25 @@
 // the calculation.
 double ValOf(const QString& text);
 
+// How ValOf reads a text, for telling the user what it left out: the value,
+// the characters it took (as typed) and the rest, without blanks around it.
+struct NumberReading {
+    enum Kind {
+        Complete,     // nothing left out (also an empty or blank text)
+        Partial,      // "1,000,000": only "1" read; "abc": nothing read
+        TrailingUnit, // "800元", "5年": a unit after the figure, harmless
+        FullWidth,    // "１２３", "－５": full-width digits or signs left out
+    };
+    double value = 0;
+    Kind kind = Complete;
+    QString taken;
+    QString leftOut;
+};
+NumberReading ReadNumber(const QString& text);
+// The note for a field read that way, in the user's words; empty when
+// nothing was left out.
+QString ReadingNote(const NumberReading& reading);
+
 // Writes a double in general format: up to 15 significant digits, no
 // thousands separators, no trailing zeros or point, "0.5" rather than ".5",
 // exponent form from 1E+15 on, never "-0". A value that is not finite stops
@@ -29,8 +48,10 @@ std::int16_t RoundInt(double value, const QString& what = QString());
 // must be a number, else the calculation stops.
 std::int16_t RoundInt(const QString& text, const QString& what = QString());
 
-// Strict conversion of a whole text to a double: blanks around the number are
-// allowed, anything else (including an empty text) stops the calculation.
+// Strict conversion of a whole text to a double: the text must be what ValOf
+// reads to its end, without blanks inside (blanks around it allowed), and the
+// value is ValOf's; an empty text, or one with anything ValOf leaves out,
+// stops the calculation.
 double StrictNumber(const QString& text, const QString& what = QString());
 
 // a / b, stopping the calculation when b is zero.

@@ -201,7 +201,7 @@ void CompensationForm::writeNumber(const QString& name, double value)
 
 void CompensationForm::writeDailyItems(const CompStandards& standards)
 {
-    const auto value = [this](const char* name) { return ValOf(text(QString::fromUtf8(name))); };
+    const auto value = [this](const char* name) { return number(QString::fromUtf8(name)); };
     writeNumber(QStringLiteral("人员1的护理费"), value("护理人员1的工资") * value("人员1的护理天数"));
     writeNumber(QStringLiteral("人员2的护理费"), value("护理人员2的工资") * value("人员2的护理天数"));
     writeNumber(QStringLiteral("住院伙食补助"), standards.hospitalMealPerDay * value("住院天数"));
@@ -212,14 +212,14 @@ void CompensationForm::writeDailyItems(const CompStandards& standards)
 void CompensationForm::writeTypedCosts(const QStringList& costFields)
 {
     for (const QString& name : costFields)
-        writeNumber(QStringLiteral("计算") + name, ValOf(text(name)));
+        writeNumber(QStringLiteral("计算") + name, number(name));
 }
 
 double CompensationForm::sumOfFields(const QStringList& names) const
 {
     double sum = 0;
     for (const QString& name : names)
-        sum += ValOf(text(name));
+        sum += number(name);
     return sum;
 }
 

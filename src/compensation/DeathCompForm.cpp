@@ -57,13 +57,13 @@ void DeathCompForm::writeSupport(const CompStandards& standards)
     const int childDivisor = ChildDivisor(text(QStringLiteral("夫妻或单亲")));
     for (int i = 1; i <= kChildren; ++i) {
         writeNumber(childSupportField(i),
-                    ExactSupportShare(Dependant::Child, text(childAgeField(i)), childDivisor, consumption));
+                    ExactSupportShare(Dependant::Child, numberText(childAgeField(i)), childDivisor, consumption));
         supportFields << childSupportField(i);
     }
-    const double elderDivisor = ElderDivisor(text(QStringLiteral("兄弟姐妹人数")));
+    const double elderDivisor = ElderDivisor(numberText(QStringLiteral("兄弟姐妹人数")));
     for (int i = 1; i <= kElders; ++i) {
         writeNumber(elderSupportField(i),
-                    ExactSupportShare(Dependant::Elder, text(elderAgeField(i)), elderDivisor, consumption));
+                    ExactSupportShare(Dependant::Elder, numberText(elderAgeField(i)), elderDivisor, consumption));
         supportFields << elderSupportField(i);
     }
 
@@ -71,7 +71,7 @@ void DeathCompForm::writeSupport(const CompStandards& standards)
     const QString total = QStringLiteral("扶养费合计");
     writeNumber(total, sumOfFields(supportFields));
     const double ceiling = DependantsCeiling(consumption);
-    if (ValOf(text(total)) > ceiling)
+    if (number(total) > ceiling)
         writeNumber(total, ceiling);
 }
 

@@ -71,18 +71,18 @@ void DisabilityCompForm::writeSupport(const CompStandards& standards, double coe
 
     const int childDivisor = ChildDivisor(text(QStringLiteral("夫妻或单亲")));
     for (int i = 1; i <= kChildren; ++i) {
-        const int years = RoundedSupportYears(Dependant::Child, text(childAgeField(i)));
+        const int years = RoundedSupportYears(Dependant::Child, numberText(childAgeField(i)));
         writeNumber(childSupportField(i), (consumption / childDivisor) * (coefficient * years));
         supportFields << childSupportField(i);
     }
 
     // Every elder row divides by the siblings count + 1, whatever the
     // elder's age, so a count of -1 cannot give a result.
-    const double elderDivisor = ElderDivisor(text(QStringLiteral("兄弟姐妹人数")));
+    const double elderDivisor = ElderDivisor(numberText(QStringLiteral("兄弟姐妹人数")));
     for (int i = 1; i <= kElders; ++i) {
         if (elderDivisor == 0)
             throw CalculationStopped(QStringLiteral("“兄弟姐妹人数”不能为-1"));
-        const int years = RoundedSupportYears(Dependant::Elder, text(elderAgeField(i)));
+        const int years = RoundedSupportYears(Dependant::Elder, numberText(elderAgeField(i)));
         writeNumber(elderSupportField(i), (consumption / elderDivisor) * (coefficient * years));
         supportFields << elderSupportField(i);
     }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -83,6 +84,14 @@ void DocumentResultForm::buildScreen()
     connect(findChild<QPushButton*>(QStringLiteral("另存为按钮")), &QPushButton::clicked, this,
             &DocumentResultForm::saveDocument);
     connect(findChild<QPushButton*>(QStringLiteral("返回按钮")), &QPushButton::clicked, this, &QDialog::reject);
+    // Ctrl+P prints and Ctrl+S saves, as the buttons do; Esc is the dialog's
+    // own "返回", and Enter in the document view stays a line break. The keys
+    // belong to the whole program while this modal screen is up, so they work
+    // even before the window system has made it the active window.
+    connect(new QShortcut(QKeySequence::Print, this, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
+            findChild<QPushButton*>(QStringLiteral("打印按钮")), &QPushButton::click);
+    connect(new QShortcut(QKeySequence::Save, this, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
+            findChild<QPushButton*>(QStringLiteral("另存为按钮")), &QPushButton::click);
 
     // The footer between the buttons and the view.
     const int buttonsBottom = layout.buttonsTop + kButtonHeight;

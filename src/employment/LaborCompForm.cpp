@@ -100,12 +100,12 @@ void LaborCompForm::compute()
 {
     const QString contract = text(QStringLiteral("是否签订劳动合同"));
     const double withoutContract = contract == QStringLiteral("否") ? 1 : 0;
-    const double wage = ValOf(text(QStringLiteral("本人月工资")));
+    const double wage = number(QStringLiteral("本人月工资"));
     // Years of service decide when both fields hold text; the months are
     // then not read at all.
-    const QString yearsText = text(kYears);
+    const QString yearsText = numberText(kYears);
     const bool underAYear = yearsText.isEmpty();
-    const double months = underAYear ? ValOf(text(kMonths)) : 0;
+    const double months = underAYear ? number(kMonths) : 0;
 
     const double compensation = underAYear ? ShortServiceCompensation(wage, months) : wage * ValOf(yearsText);
     setText(QStringLiteral("解除劳动关系经济补偿金"), NumText(compensation));
@@ -115,22 +115,22 @@ void LaborCompForm::compute()
     setText(QStringLiteral("未签订劳动合同的另一倍工资"), NumText(doubleWage));
 
     setText(QStringLiteral("拖欠工资的经济补偿金加工资"),
-            NumText(kOwedWagesFactor * ValOf(text(QStringLiteral("拖欠工资金额")))));
+            NumText(kOwedWagesFactor * number(QStringLiteral("拖欠工资金额"))));
     setText(QStringLiteral("周六日加班费"), NumText(wage / kLaborWorkingDaysPerMonth * kWeekendOvertimeFactor *
-                                                    ValOf(text(QStringLiteral("周六日加班天数")))));
+                                                    number(QStringLiteral("周六日加班天数"))));
     setText(QStringLiteral("节假日加班费"), NumText(wage / kLaborWorkingDaysPerMonth * kHolidayOvertimeFactor *
-                                                    ValOf(text(QStringLiteral("节假日加班天数")))));
+                                                    number(QStringLiteral("节假日加班天数"))));
     setText(QStringLiteral("延长劳动时间的加班费"),
             NumText(wage / kLaborWorkingDaysPerMonth / kWorkingHoursPerDay * kExtendedHoursOvertimeFactor *
-                    ValOf(text(QStringLiteral("延长劳动时间的加班小时数")))));
-    setText(QStringLiteral("年休假的另两倍工资"), NumText(wage / kLaborWorkingDaysPerMonth * kUntakenLeaveFactor *
-                                                          ValOf(text(QStringLiteral("未休年休假天数")))));
-    setText(QStringLiteral("社保损失"), NumText(ValOf(text(QStringLiteral("未缴纳社保的月数"))) *
-                                                ValOf(text(QStringLiteral("每月应缴纳的社保金额")))));
+                    number(QStringLiteral("延长劳动时间的加班小时数"))));
+    setText(QStringLiteral("年休假的另两倍工资"),
+            NumText(wage / kLaborWorkingDaysPerMonth * kUntakenLeaveFactor * number(QStringLiteral("未休年休假天数"))));
+    setText(QStringLiteral("社保损失"),
+            NumText(number(QStringLiteral("未缴纳社保的月数")) * number(QStringLiteral("每月应缴纳的社保金额"))));
 
     double total = 0;
     for (const char* claim : kClaims)
-        total += ValOf(text(QString::fromUtf8(claim)));
+        total += number(QString::fromUtf8(claim));
     setText(QStringLiteral("合计"), NumText(total));
 }
 

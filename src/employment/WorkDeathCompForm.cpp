@@ -97,7 +97,7 @@ void WorkDeathCompForm::onActivate()
 
 void WorkDeathCompForm::compute()
 {
-    const double wage = ValOf(text(QStringLiteral("本人月工资")));
+    const double wage = number(QStringLiteral("本人月工资"));
     const double loneElderFactor = text(kSpouseLoneElder) == QString::fromUtf16(kLoneElderYes) ? 1 : 0;
     const double regionalWage = WorkDeathYearFor(text(kWageYear)).averageMonthlyWage;
     const double income = WorkDeathYearFor(text(kIncomeYear)).disposableIncome;
@@ -106,27 +106,26 @@ void WorkDeathCompForm::compute()
     setText(QStringLiteral("一次性工亡补助金"), SingleText(income * kDeathGrantIncomeFactor));
 
     // Counts are read as typed: a 2 in the spouse list doubles the pension.
-    setText(QStringLiteral("配偶每月抚恤金"), NumText(wage * kSpousePensionRatio * ValOf(text(kSpouseCount))));
+    setText(QStringLiteral("配偶每月抚恤金"), NumText(wage * kSpousePensionRatio * number(kSpouseCount)));
     setText(QStringLiteral("配偶是孤寡老人的每月抚恤金"),
             NumText((wage * kSpousePensionRatio + wage * kSpousePensionRatio * kLoneElderIncrease) * loneElderFactor));
     setText(QStringLiteral("孤寡老人或者孤儿每月抚恤金"),
             NumText((wage * kOtherDependantPensionRatio + wage * kOtherDependantPensionRatio * kLoneElderIncrease) *
-                    ValOf(text(kLoneEldersAndOrphans))));
+                    number(kLoneEldersAndOrphans)));
     setText(QStringLiteral("生前供养的其他亲属每月抚恤金"),
-            NumText(wage * kOtherDependantPensionRatio * ValOf(text(kOtherRelatives))));
+            NumText(wage * kOtherDependantPensionRatio * number(kOtherRelatives)));
 
-    const double pensions = ValOf(text(QStringLiteral("配偶每月抚恤金"))) +
-                            ValOf(text(QStringLiteral("配偶是孤寡老人的每月抚恤金"))) +
-                            ValOf(text(QStringLiteral("孤寡老人或者孤儿每月抚恤金"))) +
-                            ValOf(text(QStringLiteral("生前供养的其他亲属每月抚恤金")));
+    const double pensions =
+        number(QStringLiteral("配偶每月抚恤金")) + number(QStringLiteral("配偶是孤寡老人的每月抚恤金")) +
+        number(QStringLiteral("孤寡老人或者孤儿每月抚恤金")) + number(QStringLiteral("生前供养的其他亲属每月抚恤金"));
     setText(QStringLiteral("抚恤金合计"), NumText(pensions));
     // Together the pensions may not exceed the wage the employee earned; the
     // single pensions are shown as they are.
-    if (ValOf(text(QStringLiteral("抚恤金合计"))) > wage)
+    if (number(QStringLiteral("抚恤金合计")) > wage)
         setText(QStringLiteral("抚恤金合计"), NumText(wage));
 
-    const double total = ValOf(text(QStringLiteral("丧葬费"))) + ValOf(text(QStringLiteral("一次性工亡补助金"))) +
-                         ValOf(text(QStringLiteral("抚恤金合计")));
+    const double total = number(QStringLiteral("丧葬费")) + number(QStringLiteral("一次性工亡补助金")) +
+                         number(QStringLiteral("抚恤金合计"));
     setText(QStringLiteral("合计"), NumText(total));
 }
 

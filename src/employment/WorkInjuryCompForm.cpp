@@ -94,24 +94,24 @@ void WorkInjuryCompForm::compute()
     const WorkInjuryGrade grade = WorkInjuryGradeFor(text(QStringLiteral("工伤等级")));
     const float nursingRatio = NursingRatioFor(text(QStringLiteral("护理级别")));
 
-    const double ownWage = ValOf(text(QStringLiteral("本人月均工资")));
-    const double base = WorkInjuryWageBase(ownWage, ValOf(text(QStringLiteral("统筹月工资"))));
+    const double ownWage = number(QStringLiteral("本人月均工资"));
+    const double base = WorkInjuryWageBase(ownWage, number(QStringLiteral("统筹月工资")));
 
     setText(QStringLiteral("伤残补助金"), SingleText(base * grade.months));
     setText(QStringLiteral("每月伤残津贴"), SingleText(base * grade.allowanceRatio));
     // Suspended pay is the wage the employee actually earned, not the base.
-    setText(QStringLiteral("停薪工资"), NumText(ownWage * ValOf(text(QStringLiteral("停薪月数")))));
-    setText(QStringLiteral("住院伙食补助"), NumText(ValOf(text(QStringLiteral("住院天数"))) * kHospitalMealPerDay));
-    setText(QStringLiteral("住宿费"), NumText(ValOf(text(QStringLiteral("住宿天数"))) * kLodgingPerDay));
-    const double nursingDays = ValOf(text(QStringLiteral("护理天数")));
+    setText(QStringLiteral("停薪工资"), NumText(ownWage * number(QStringLiteral("停薪月数"))));
+    setText(QStringLiteral("住院伙食补助"), NumText(number(QStringLiteral("住院天数")) * kHospitalMealPerDay));
+    setText(QStringLiteral("住宿费"), NumText(number(QStringLiteral("住宿天数")) * kLodgingPerDay));
+    const double nursingDays = number(QStringLiteral("护理天数"));
     setText(QStringLiteral("护理费"),
             NumText((static_cast<double>(nursingRatio) * nursingDays) * (base / kWorkingDaysPerMonth)));
     for (const auto& cost : kEnteredCosts)
-        setText(QString::fromUtf8(cost[1]), NumText(ValOf(text(QString::fromUtf8(cost[0])))));
+        setText(QString::fromUtf8(cost[1]), NumText(number(QString::fromUtf8(cost[0]))));
 
     double total = 0;
     for (const char* summand : kSummands)
-        total += ValOf(text(QString::fromUtf8(summand)));
+        total += number(QString::fromUtf8(summand));
     setText(QStringLiteral("合计"), NumText(total));
 }
 

@@ -33,8 +33,8 @@ void CivilLitigationFeeForm::onActivate()
 
 void CivilLitigationFeeForm::compute()
 {
-    const double base = ValOf(text(QStringLiteral("基本费用")));
-    const double amount = ValOf(text(QStringLiteral("标的额")));
+    const double base = number(QStringLiteral("基本费用"));
+    const double amount = number(QStringLiteral("标的额"));
     const std::vector<double> weights =
         SelectedWeights(CivilLitigationFactors(), [this](const QString& name) { return text(name); });
     const double subtotal = WeightedFee(base, weights);

@@ -34,7 +34,7 @@ void CounselRetainerFeeForm::onActivate()
 
 void CounselRetainerFeeForm::compute()
 {
-    const double base = ValOf(text(QStringLiteral("基本费用")));
+    const double base = number(QStringLiteral("基本费用"));
     const std::vector<double> weights =
         SelectedWeights(CounselRetainerFactors(), [this](const QString& name) { return text(name); });
     setText(QStringLiteral("应收顾问费"), NumText(WeightedFee(base, weights)));

@@ -42,7 +42,7 @@ void CriminalDefenseFeeForm::onActivate()
 
 void CriminalDefenseFeeForm::compute()
 {
-    const double base = ValOf(text(QStringLiteral("基本费用")));
+    const double base = number(QStringLiteral("基本费用"));
     // The kind of offence is shown for the lawyer's own reference; it does
     // not change the fee.
     const std::vector<double> weights =

@@ -39,12 +39,12 @@ void IncomeTaxForm::onActivate()
 
 void IncomeTaxForm::compute()
 {
-    const double contributions = ValOf(text(kContributions));
+    const double contributions = number(kContributions);
     // The threshold is read as a whole number text, not by its leading
     // digits: a mistyped threshold must not silently tax from 0 (an empty
     // field) or from a figure the lawyer did not mean; nothing is written.
     const double threshold = StrictNumber(text(kThreshold), kThreshold);
-    const double base = ValOf(text(kIncome)) - contributions - threshold;
+    const double base = number(kIncome) - contributions - threshold;
     // A base of 0 or less is not taxed: the tax field keeps its text.
     if (const std::optional<double> tax = LookUpTax(MonthlyWageTaxSchedule, base))
         setText(kTax, NumText(*tax));

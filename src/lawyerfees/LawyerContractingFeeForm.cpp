@@ -37,8 +37,8 @@ void LawyerContractingFeeForm::onActivate()
 void LawyerContractingFeeForm::compute()
 {
     // The multiple is whatever the list shows, picked or typed ("12.5倍" reads as 12.5).
-    const double multiple = ValOf(text(kMultiple));
-    setText(kFee, NumText(ValOf(text(kMinimumWage)) * multiple));
+    const double multiple = number(kMultiple);
+    setText(kFee, NumText(number(kMinimumWage) * multiple));
 }
 
 QStringList LawyerContractingFeeForm::printLines() const

@@ -46,9 +46,9 @@ void LawyerIncomeSplitForm::onActivate()
 
 void LawyerIncomeSplitForm::compute()
 {
-    const double rate = ValOf(text(kTaxRate));
-    const double payment = ValOf(text(kPayment));
-    const double share = ValOf(text(kShare));
+    const double rate = number(kTaxRate);
+    const double payment = number(kPayment);
+    const double share = number(kShare);
     // The lawyer's amount subtracts the same sum, formed in the same order,
     // so the two results always add up to the payment. Nothing is bounded: a
     // rate and share above 1 leave the lawyer a negative amount.

@@ -28,12 +28,12 @@ void ArbitrationFeeForm::compute()
 {
     // An amount no bracket covers (0 or less, also an empty field) leaves both
     // fees as they stand; the total is the sum of the fees as shown.
-    const double amount = ValOf(text(kAmount));
+    const double amount = number(kAmount);
     if (const std::optional<double> fee = LookUpFee(ArbitrationAcceptanceFeeSchedule, amount))
         setText(kAcceptance, NumText(*fee));
     if (const std::optional<double> fee = LookUpFee(ArbitrationHandlingFeeSchedule, amount))
         setText(kHandling, NumText(*fee));
-    setText(kTotal, NumText(ValOf(text(kAcceptance)) + ValOf(text(kHandling))));
+    setText(kTotal, NumText(number(kAcceptance) + number(kHandling)));
 }
 
 QStringList ArbitrationFeeForm::printLines() const

@@ -28,9 +28,9 @@ void CourtFeeForm::compute()
     // An amount no bracket covers (0 or less, also an empty field) leaves the
     // fee as it stands; the half always follows the fee field as shown, so a
     // fee typed by hand is halved too.
-    if (const std::optional<double> fee = LookUpFee(m_schedule, ValOf(text(QStringLiteral("标的额")))))
+    if (const std::optional<double> fee = LookUpFee(m_schedule, number(QStringLiteral("标的额"))))
         setText(m_feeName, NumText(*fee));
-    setText(halvedName(), NumText(ValOf(text(m_feeName)) / 2));
+    setText(halvedName(), NumText(number(m_feeName) / 2));
 }
 
 QStringList CourtFeeForm::printLines() const

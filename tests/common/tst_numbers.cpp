@@ -24,6 +24,10 @@ private slots:
     void roundIntOutOfRangeStops_data();
     void roundIntOutOfRangeStops();
     void strictNumber();
+    void readNumber_data();
+    void readNumber();
+    void strictNumberAgreesWithValOf_data();
+    void strictNumberAgreesWithValOf();
     void divideByZeroStops();
     void numbersIgnoreTheLocale();
 };
@@ -183,6 +187,103 @@ void NumbersTest::strictNumber()
     QVERIFY_THROWS_EXCEPTION(CalculationStopped, StrictNumber("inf"));
     QVERIFY_THROWS_EXCEPTION(CalculationStopped, StrictNumber("nan"));
     QVERIFY_THROWS_EXCEPTION(CalculationStopped, RoundInt(QStringLiteral("abc")));
+}
+
+// What ValOf took and what it left out, and the note the user reads.
+void NumbersTest::readNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("note");
+    const int complete = NumberReading::Complete, partial = NumberReading::Partial, unit = NumberReading::TrailingUnit,
+              fullWidth = NumberReading::FullWidth;
+    QTest::newRow("empty") << "" << 0.0 << complete << ""
+                           << "";
+    QTest::newRow("blanks only") << "   " << 0.0 << complete << ""
+                                 << "";
+    QTest::newRow("blanks around") << " 12.5\t" << 12.5 << complete << "12.5"
+                                   << "";
+    QTest::newRow("blanks inside") << "- 5" << -5.0 << complete << "- 5"
+                                   << "";
+    QTest::newRow("ideographic blank after") << "100\u3000" << 100.0 << complete << "100"
+                                             << "";
+    QTest::newRow("exponent") << "1.5E3" << 1500.0 << complete << "1.5E3"
+                              << "";
+    QTest::newRow("hexadecimal") << "&H1F" << 31.0 << complete << "&H1F"
+                                 << "";
+    QTest::newRow("thousands separators") << "1,000,000" << 1.0 << partial << "1"
+                                          << "只读取了“1”，其余字符“,000,000”未计入";
+    QTest::newRow("exponent without digits") << "12E" << 12.0 << partial << "12"
+                                             << "只读取了“12”，其余字符“E”未计入";
+    QTest::newRow("second point") << "1.2.3" << 1.2 << partial << "1.2"
+                                  << "只读取了“1.2”，其余字符“.3”未计入";
+    QTest::newRow("letters") << "abc" << 0.0 << partial << ""
+                             << "没有读到数字，“abc”未计入，按0计算";
+    QTest::newRow("Unicode minus") << "−5" << 0.0 << partial << ""
+                                   << "没有读到数字，“−5”未计入，按0计算";
+    QTest::newRow("ten thousand is no unit") << "80万" << 80.0 << partial << "80"
+                                             << "只读取了“80”，其余字符“万”未计入";
+    QTest::newRow("yuan") << "800元" << 800.0 << unit << "800"
+                          << "按“800”计算，单位“元”不必输入";
+    QTest::newRow("years, blank before") << "5 年" << 5.0 << unit << "5"
+                                         << "按“5”计算，单位“年”不必输入";
+    QTest::newRow("full-width digits") << "１２３４５６" << 0.0 << fullWidth << ""
+                                       << "全角数字未计入，请切换到半角输入";
+    QTest::newRow("full-width minus") << "－５" << 0.0 << fullWidth << ""
+                                      << "全角数字未计入，请切换到半角输入";
+    QTest::newRow("half then full width") << "12３" << 12.0 << fullWidth << "12"
+                                          << "只读取了“12”；全角数字未计入，请切换到半角输入";
+}
+
+void NumbersTest::readNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(int, kind);
+    QFETCH(QString, taken);
+    QFETCH(QString, note);
+    const NumberReading reading = ReadNumber(text);
+    QCOMPARE(reading.value, ValOf(text));
+    QCOMPARE(reading.value, value);
+    QCOMPARE(int(reading.kind), kind);
+    QCOMPARE(reading.taken, taken);
+    QCOMPARE(ReadingNote(reading), note);
+}
+
+// A strict conversion accepts exactly the texts ValOf reads to their end
+// (without blanks inside) and gives ValOf's value; the rest stops with a
+// message that says why.
+void NumbersTest::strictNumberAgreesWithValOf_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("plain") << "3500" << true << "";
+    QTest::newRow("point last") << "5." << true << "";
+    QTest::newRow("exponent") << "1e3" << true << "";
+    QTest::newRow("hexadecimal") << "&H10" << true << "";
+    QTest::newRow("Unicode minus") << "−5" << false << "“起征点”不是有效的数字";
+    QTest::newRow("full-width") << "３５００" << false << "“起征点”含全角字符，不是有效的数字，请切换到半角输入";
+    QTest::newRow("thousands separator") << "3,500" << false << "“起征点”不是有效的数字";
+    QTest::newRow("two numbers") << "3500 3500" << false << "“起征点”不是有效的数字";
+    QTest::newRow("exponent without digits") << "12E" << false << "“起征点”不是有效的数字";
+    QTest::newRow("sign alone") << "-" << false << "“起征点”不是有效的数字";
+}
+
+void NumbersTest::strictNumberAgreesWithValOf()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    try {
+        QCOMPARE(StrictNumber(text, "起征点"), ValOf(text));
+        QVERIFY(accepted);
+    } catch (const CalculationStopped& stop) {
+        QVERIFY(!accepted);
+        QCOMPARE(stop.reason(), message);
+    }
 }
 
 void NumbersTest::divideByZeroStops()
