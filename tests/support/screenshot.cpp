@@ -1,5 +1,6 @@
 // Development aid: renders a screen to a PNG so it can be looked at without a
-// display. Usage: quillmere_screenshot <ScreenClassName|HomeForm> out.png
+// display. Usage: quillmere_screenshot <ScreenClassName|HomeForm> out.png [panel]
+// ("panel": the whole scrolling panel of a tool screen, not just the window).
 #include "HomeForm.h"
 #include "PrintPreviewForm.h"
 #include "ScreenFactory.h"
@@ -27,5 +28,9 @@ int main(int argc, char* argv[])
         return 1;
     screen->show();
     app.processEvents();
-    return screen->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    QWidget* shot = screen;
+    if (argc > 3 && QByteArray(argv[3]) == "panel")
+        if (auto* panel = screen->findChild<QWidget*>(QStringLiteral("大图框")))
+            shot = panel;
+    return shot->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
