@@ -4,6 +4,8 @@
 #include "HomeForm.h"
 #include "PrintPreviewForm.h"
 #include "ScreenFactory.h"
+#include "CompStandards.h"
+#include "StandardsDialog.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -21,6 +23,8 @@ int main(int argc, char* argv[])
         auto* preview = new PrintPreviewForm;
         preview->setContent(QStringLiteral("标的额:123456\r\n受理费:2769.12\r\n受理费减半:1384.56"));
         screen = preview;
+    } else if (name == QLatin1String("StandardsDialog")) {
+        screen = new StandardsDialog(CompStandardsFile(), &LoadCompStandards, {2013, 2012, 2011}, 2012, false);
     } else {
         screen = CreateScreen(name);
     }
