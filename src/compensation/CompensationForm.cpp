@@ -220,8 +220,10 @@ CompStandards CompensationForm::standardsOfAccidentYear()
     const StandardsTable table = LoadCompStandards();
     ReportStandardsProblems(table);
     const QString yearText = text(QStringLiteral("事故发生日年"));
+    m_standardsFound = true;
     if (const auto standards = LookUpStandards(table, yearText))
         return *standards;
+    m_standardsFound = false;
     const std::optional<int> year = YearOfText(yearText);
     if (!year) {
         ShowMessage(QStringLiteral("请升级"));
@@ -238,8 +240,10 @@ CompStandards CompensationForm::standardsOfAccidentYear()
         return ZeroStandards;
     StandardsDialog dialog(CompStandardsFile(), &LoadCompStandards, {*year}, *year, true, this);
     dialog.exec();
-    if (const auto figures = dialog.acceptedFigures())
+    if (const auto figures = dialog.acceptedFigures()) {
+        m_standardsFound = true;
         return CompStandardsOf(StandardsRow{*year, *figures, RowSource::UserFile, {}});
+    }
     return ZeroStandards;
 }
 
@@ -249,7 +253,7 @@ ResidenceKind CompensationForm::figuresKindForAccident()
     const QDate accident = MakeDate(part("事故发生日年"), part("事故发生日月"), part("事故发生日日"));
     const ResidenceKind kind = FiguresKindFor(m_residence, accident);
     if (m_residence == ResidenceKind::Rural)
-        setText(kRuleLabel, kind == m_residence ? QString() : kRuleShown);
+        setText(kRuleLabel, kind == m_residence || !m_standardsFound ? QString() : kRuleShown);
     return kind;
 }
 

@@ -58,7 +58,8 @@ protected:
     int victimAge() const;
     // Whose figures the accident's date calls for: the urban ones for every
     // victim of an accident on or after 2022-05-01, which the rural screens
-    // say beside the results; else the screen's own.
+    // say beside the results when the year has figures (with the zeros of
+    // "请升级" nothing is computed from them); else the screen's own.
     ResidenceKind figuresKindForAccident();
     // The print line that names that rule, when the results shown follow it.
     QStringList rulePrintLines() const;
@@ -80,6 +81,7 @@ private:
     int nextRightTop();
 
     ResidenceKind m_residence;
+    bool m_standardsFound = false; // the last calculation had a row for its year
     int m_leftRow = 0;
     int m_rightRow = 0;
     int m_rightExtra = 0;

@@ -311,6 +311,21 @@ private slots:
         QCOMPARE(lines.size(), rule ? 13 : 12);
         QCOMPARE(lines.last() == kRulePrinted, rule);
     }
+
+    // Without figures for the year ("请升级", zeros) nothing follows the rule,
+    // and the screen and its print stay as they were.
+    void noRuleWithoutFigures()
+    {
+        TestFolders folders;
+        MessageCapture capture;
+        const QString screen = kScreens[3];
+        auto form = driver::OpenScreen(screen);
+        comp::Enter(form.get(), InputsFor(screen, "2023"));
+        driver::Click(form.get(), "计算按钮");
+        QCOMPARE(capture.messages(), QStringList{"请升级"});
+        QCOMPARE(driver::Text(form.get(), "计算标准说明"), QString());
+        QCOMPARE(driver::PrintText(form.get()).split(QStringLiteral("\r\n")).size(), 12);
+    }
 };
 
 QTEST_MAIN(CompStandardsScreensTest)
