@@ -105,6 +105,8 @@ StandardsDialog::StandardsDialog(const StandardsTableSpec& spec, StandardsTable 
     m_error->setObjectName(QStringLiteral("错误提示"));
     m_error->setWordWrap(true);
     m_error->setStyleSheet(QStringLiteral("color: #c00000"));
+    // Room for two lines, so a message never changes the dialog's size.
+    m_error->setMinimumHeight(2 * m_error->fontMetrics().lineSpacing() + 4);
     layout->addWidget(m_error);
 
     auto* buttons = new QHBoxLayout;
@@ -154,8 +156,8 @@ bool StandardsDialog::readFigures(QList<double>& figures)
         const QString text = m_fields.at(i)->text().trimmed();
         const double value = text.toDouble();
         if (!wholeYuan.match(text).hasMatch() || value <= 0 || value > kLargestFigure) {
-            m_error->setText(QStringLiteral("“%1”应填大于0的整数（元），不带逗号或单位，例如 %2。")
-                                 .arg(m_spec.figureColumns.at(i), QStringLiteral("75002")));
+            m_error->setText(
+                QStringLiteral("“%1”应填大于0的整数（元），不带逗号、小数点或单位。").arg(m_spec.figureColumns.at(i)));
             m_fields.at(i)->setFocus();
             m_fields.at(i)->selectAll();
             return false;
