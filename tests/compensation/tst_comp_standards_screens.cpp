@@ -215,6 +215,19 @@ private slots:
         QCOMPARE(capture.messages(), QStringList{"请升级"});
         QVERIFY(capture.details().first().contains(QStringLiteral("2013")));
         QCOMPARE(driver::Text(form.get(), "伤残赔偿金"), QStringLiteral("0"));
+
+        // A capture can be told to answer "录入标准".
+        capture.clear();
+        capture.answerNext(QStringLiteral("录入标准"));
+        driver::OnNextModal([](QWidget* dialog) {
+            const QStringList figures{"36469", "24046", "16476", "11879", "4672", "60", "70"};
+            for (int i = 0; i < figures.size(); ++i)
+                driver::Type(dialog, kFigureFields.at(i), figures.at(i));
+            driver::Click(dialog, "确定按钮");
+        });
+        driver::Click(form.get(), "计算按钮");
+        QCOMPARE(capture.messages(), QStringList{"请升级"});
+        QCOMPARE(driver::Text(form.get(), "伤残赔偿金"), QStringLiteral("329520"));
     }
 
     // "标准数据" shows the row in force for the selected year: a built-in one
