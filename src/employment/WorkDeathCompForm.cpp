@@ -24,8 +24,6 @@ const QString kWageYear = QStringLiteral("统筹地区上年度职工月平均�
 const QString kIncomeYear = QStringLiteral("全年城镇居民人均可支配收入");
 const QString kLoneEldersAndOrphans = QStringLiteral("孤寡老人和孤儿人数");
 const QString kOtherRelatives = QStringLiteral("生前供养的其他亲属人数");
-// The earliest year the program itself has figures for.
-constexpr int kFirstBuiltInYear = 2009;
 } // namespace
 
 WorkDeathCompForm::WorkDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral("WorkDeathCompForm"), parent)
@@ -80,7 +78,7 @@ WorkDeathCompForm::WorkDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral(
 void WorkDeathCompForm::showStandards()
 {
     ShowStandardsDialog(this, WorkDeathStandardsFile(), &LoadWorkDeathStandards, YearOfText(text(kWageYear).left(4)),
-                        kFirstBuiltInYear);
+                        kFirstBuiltInWorkDeathYear);
     // A year entered now is offered at once; what the lists show stays.
     const QStringList items = WorkDeathYearItems();
     for (const QString& name : {kWageYear, kIncomeYear}) {

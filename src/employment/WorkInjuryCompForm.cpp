@@ -94,7 +94,8 @@ WorkInjuryCompForm::WorkInjuryCompForm(QWidget* parent) : ToolForm(QStringLitera
         guarded([this] {
             const QList<int> years = LoadWorkDeathStandards().yearsNewestFirst();
             ShowStandardsDialog(this, WorkDeathStandardsFile(), &LoadWorkDeathStandards,
-                                years.isEmpty() ? std::nullopt : std::optional<int>(years.first()), 2009);
+                                years.isEmpty() ? std::nullopt : std::optional<int>(years.first()),
+                                kFirstBuiltInWorkDeathYear);
         });
     });
 }
