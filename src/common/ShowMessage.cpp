@@ -1,5 +1,7 @@
 #include "ShowMessage.h"
 
+#include <QPushButton>
+
 namespace {
 MessageCapture*& activeCapture()
 {
@@ -27,4 +29,32 @@ void ShowMessage(const QString& text, QMessageBox::Icon icon)
     QMessageBox box(icon, QStringLiteral("Quillmere"), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ShowMessage"));
     box.exec();
+}
+
+int AskMessage(const QString& text, const QString& informative, const QStringList& buttons, int defaultButton)
+{
+    if (MessageCapture* capture = activeCapture()) {
+        capture->m_messages << text;
+        capture->m_icons << QMessageBox::NoIcon;
+        capture->m_details << informative;
+        if (!capture->m_answers.isEmpty()) {
+            const int index = buttons.indexOf(capture->m_answers.takeFirst());
+            if (index >= 0)
+                return index;
+        }
+        return defaultButton;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillmere"), text);
+    box.setObjectName(QStringLiteral("ShowMessage"));
+    box.setInformativeText(informative);
+    QList<QAbstractButton*> pressable;
+    for (const QString& caption : buttons)
+        pressable << box.addButton(caption, QMessageBox::ActionRole);
+    if (defaultButton >= 0 && defaultButton < pressable.size()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(pressable.at(defaultButton)));
+        box.setEscapeButton(pressable.at(defaultButton));
+    }
+    box.exec();
+    const int index = pressable.indexOf(box.clickedButton());
+    return index >= 0 ? index : defaultButton;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include "StandardsTable.h"
+
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -17,8 +20,18 @@ struct CompStandards {
 // Every figure zero: what the screens go on with for a year the table lacks.
 inline constexpr CompStandards ZeroStandards{};
 
+// The file of the yearly rows, "人身损害赔偿标准.csv": the accident year and
+// the seven figures in the order of the record's fields.
+const StandardsTableSpec& CompStandardsFile();
+// The built-in rows (2011 and 2012) overlaid with the firm's files.
+StandardsTable LoadCompStandards();
+CompStandards CompStandardsOf(const StandardsRow& row);
+QList<double> FiguresOf(const CompStandards& standards);
+
 // The row for the accident year as the list shows it ("2011", "2012"); the
-// text is compared exactly, so " 2012" or "2013" find nothing.
+// text is compared exactly, so " 2012" finds nothing, and a year finds a row
+// only when the program or a standards file has one.
+std::optional<CompStandards> LookUpStandards(const StandardsTable& table, const QString& accidentYear);
 std::optional<CompStandards> LookUpStandards(const QString& accidentYear);
 
 // Urban victims are compensated from the urban income and their dependants
@@ -27,3 +40,11 @@ enum class ResidenceKind { Urban, Rural };
 
 double IncomeOf(const CompStandards& standards, ResidenceKind kind);
 double ConsumptionOf(const CompStandards& standards, ResidenceKind kind);
+
+// Since 1 May 2022 (法释〔2022〕14号, the amended interpretation on
+// personal-injury compensation) disability and death compensation are
+// computed on the urban disposable income and dependants' support on the
+// urban consumption for every victim, rural or urban, of a tort committed on
+// or after that day. Earlier accidents keep the victim's own pair.
+inline const QDate kUrbanStandardsForAllSince{2022, 5, 1};
+ResidenceKind FiguresKindFor(ResidenceKind victim, const QDate& accident);

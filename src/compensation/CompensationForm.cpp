@@ -2,12 +2,17 @@
 
 #include "Clock.h"
 #include "CompRules.h"
+#include "Dates.h"
 #include "Numbers.h"
 #include "RefillList.h"
 #include "ShowMessage.h"
+#include "StandardsDialog.h"
+#include "StandardsReport.h"
 
 #include <QByteArray>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -23,6 +28,12 @@ constexpr int kRightField = 6360, kRightFieldWidth = 2160;
 // The earliest accident year the standards table holds.
 constexpr int kFirstTableYear = 2011;
 constexpr int kFirstBirthYear = 1920;
+
+const QString kRuleLabel = QStringLiteral("计算标准说明");
+const QString kRuleShown = QStringLiteral("依法释〔2022〕14号，2022年5月1日以后的事故按城镇居民标准计算");
+const QString kRulePrinted =
+    QStringLiteral("计算标准:事故发生在2022年5月1日以后，依法释〔2022〕14号，赔偿金按城镇居民人均可支配收入、"
+                   "被扶养人生活费按城镇居民人均消费支出计算");
 
 QStringList numberItems(int from, int to)
 {
@@ -177,12 +188,80 @@ bool CompensationForm::datesChosen(const QString& emptyAccidentMessage) const
     return true;
 }
 
-CompStandards CompensationForm::standardsOfAccidentYear() const
+void CompensationForm::addStandardsControls()
 {
-    if (const auto standards = LookUpStandards(text(QStringLiteral("事故发生日年"))))
+    if (m_residence == ResidenceKind::Rural) {
+        const int top = nextRightTop();
+        nextRightTop(); // two rows: the text wraps
+        auto* rule =
+            static_cast<QLabel*>(BuildControl(panel(), {Ctl::Label, "计算标准说明", "", kRightLabel, top,
+                                                        kRightLabelWidth + kRightFieldWidth, kRowPitch + kRowHeight}));
+        rule->setWordWrap(true);
+        rule->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        rule->setToolTip(kRulePrinted.section(QLatin1Char(':'), 1));
+    }
+    const int top = nextRightTop();
+    auto* button = static_cast<QPushButton*>(
+        BuildControl(panel(), {Ctl::Button, "标准数据按钮", "标准数据", kRightField, top, 1335, kRowHeight}));
+    button->setToolTip(QStringLiteral("查看或录入所选事故年份的赔偿标准"));
+    connect(button, &QPushButton::clicked, this, [this] { guarded([this] { showStandards(); }); });
+}
+
+void CompensationForm::showStandards()
+{
+    // Not a screen of its own: no activation afterwards, the lists keep what
+    // the user chose.
+    ShowStandardsDialog(this, CompStandardsFile(), &LoadCompStandards, YearOfText(text(QStringLiteral("事故发生日年"))),
+                        kFirstTableYear);
+}
+
+CompStandards CompensationForm::standardsOfAccidentYear()
+{
+    const StandardsTable table = LoadCompStandards();
+    ReportStandardsProblems(table);
+    const QString yearText = text(QStringLiteral("事故发生日年"));
+    m_standardsFound = true;
+    if (const auto standards = LookUpStandards(table, yearText))
         return *standards;
-    ShowMessage(QStringLiteral("请升级"));
+    m_standardsFound = false;
+    const std::optional<int> year = YearOfText(yearText);
+    if (!year) {
+        ShowMessage(QStringLiteral("请升级"));
+        return ZeroStandards;
+    }
+    // Enter and Esc go on as the program always has, with every figure 0.
+    const int answer = AskMessage(
+        QStringLiteral("请升级"),
+        QStringLiteral("程序中没有%1年事故适用的赔偿标准。可以现在录入该年的七项标准数据（保存后以后计算直接使用），"
+                       "也可以继续计算（赔偿金、扶养费、伙食补助、住宿费、丧葬费按0计算）。")
+            .arg(*year),
+        {QStringLiteral("录入标准"), QStringLiteral("继续计算")}, 1);
+    if (answer != 0)
+        return ZeroStandards;
+    StandardsDialog dialog(CompStandardsFile(), &LoadCompStandards, {*year}, *year, true, this);
+    dialog.exec();
+    if (const auto figures = dialog.acceptedFigures()) {
+        m_standardsFound = true;
+        return CompStandardsOf(StandardsRow{*year, *figures, RowSource::UserFile, {}});
+    }
     return ZeroStandards;
+}
+
+ResidenceKind CompensationForm::figuresKindForAccident()
+{
+    const auto part = [this](const char* name) { return int(RoundInt(text(QString::fromUtf8(name)))); };
+    const QDate accident = MakeDate(part("事故发生日年"), part("事故发生日月"), part("事故发生日日"));
+    const ResidenceKind kind = FiguresKindFor(m_residence, accident);
+    if (m_residence == ResidenceKind::Rural)
+        setText(kRuleLabel, kind == m_residence || !m_standardsFound ? QString() : kRuleShown);
+    return kind;
+}
+
+QStringList CompensationForm::rulePrintLines() const
+{
+    if (text(kRuleLabel).isEmpty())
+        return {};
+    return {kRulePrinted};
 }
 
 int CompensationForm::victimAge() const

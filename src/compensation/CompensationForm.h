@@ -39,6 +39,9 @@ protected:
     void addSharedResults();
     // The month lists as part of the screen itself (death screens).
     void fillMonthLists();
+    // Below the results: on the rural screens the label that names the 2022
+    // rule when it applies, then the button "标准数据".
+    void addStandardsControls();
 
     // Activation: refills the year, day and family-status lists (and the
     // month lists when asked) and selects the presets: born 1988-8-8,
@@ -48,10 +51,18 @@ protected:
 
     // False, after telling the user, when a part of either date is empty.
     bool datesChosen(const QString& emptyAccidentMessage) const;
-    // The standards of the accident year; "请升级" and all zero when the
-    // table has no row for it.
-    CompStandards standardsOfAccidentYear() const;
+    // The standards of the accident year. When no row has it: "请升级",
+    // offering to enter the year's figures now; all zero when the user does
+    // not. Rows of the standards files that cannot be used are reported.
+    CompStandards standardsOfAccidentYear();
     int victimAge() const;
+    // Whose figures the accident's date calls for: the urban ones for every
+    // victim of an accident on or after 2022-05-01, which the rural screens
+    // say beside the results when the year has figures (with the zeros of
+    // "请升级" nothing is computed from them); else the screen's own.
+    ResidenceKind figuresKindForAccident();
+    // The print line that names that rule, when the results shown follow it.
+    QStringList rulePrintLines() const;
     // Care for both carers, hospital meals, lost earnings and accommodation.
     void writeDailyItems(const CompStandards& standards);
     // "计算交通费" … from "交通费" …, as numbers.
@@ -65,10 +76,12 @@ protected:
     QStringList middlePrintLines() const;
 
 private:
+    void showStandards();
     int nextLeftTop();
     int nextRightTop();
 
     ResidenceKind m_residence;
+    bool m_standardsFound = false; // the last calculation had a row for its year
     int m_leftRow = 0;
     int m_rightRow = 0;
     int m_rightExtra = 0;

@@ -18,6 +18,7 @@ DeathCompForm::DeathCompForm(const QString& className, ResidenceKind residence, 
     addSharedResults();
     addResultField("丧葬费");
     addResultField("合计");
+    addStandardsControls();
     // The months belong to the screen; activation only selects the presets.
     fillMonthLists();
 }
@@ -33,13 +34,14 @@ void DeathCompForm::compute()
         return;
     const CompStandards standards = standardsOfAccidentYear();
     const int age = victimAge();
+    const ResidenceKind kind = figuresKindForAccident();
 
     if (age > 0)
-        writeNumber(QStringLiteral("死亡赔偿金"), CompensationYears(age) * IncomeOf(standards, residence()));
+        writeNumber(QStringLiteral("死亡赔偿金"), CompensationYears(age) * IncomeOf(standards, kind));
     else
         setText(QStringLiteral("死亡赔偿金"), QStringLiteral("0"));
     writeDailyItems(standards);
-    writeSupport(standards);
+    writeSupport(standards, kind);
     writeTypedCosts({QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费")});
     writeNumber(QStringLiteral("丧葬费"), standards.monthlyAverageWage * kFuneralMonths);
     writeNumber(QStringLiteral("合计"),
@@ -49,9 +51,9 @@ void DeathCompForm::compute()
                              QStringLiteral("计算医疗费"), QStringLiteral("计算营养费"), QStringLiteral("丧葬费")}));
 }
 
-void DeathCompForm::writeSupport(const CompStandards& standards)
+void DeathCompForm::writeSupport(const CompStandards& standards, ResidenceKind kind)
 {
-    const double consumption = ConsumptionOf(standards, residence());
+    const double consumption = ConsumptionOf(standards, kind);
     QStringList supportFields;
 
     const int childDivisor = ChildDivisor(text(QStringLiteral("夫妻或单亲")));
@@ -79,5 +81,5 @@ QStringList DeathCompForm::printLines() const
 {
     return QStringList{printLine(QStringLiteral("死亡赔偿金"), QStringLiteral("死亡赔偿金"))}
            << middlePrintLines() << printLine(QStringLiteral("丧葬费"), QStringLiteral("丧葬费"))
-           << printLine(QStringLiteral("合计"), QStringLiteral("合计"));
+           << printLine(QStringLiteral("合计"), QStringLiteral("合计")) << rulePrintLines();
 }

@@ -13,5 +13,5 @@ protected:
     QStringList printLines() const override;
 
 private:
-    void writeSupport(const CompStandards& standards);
+    void writeSupport(const CompStandards& standards, ResidenceKind kind);
 };

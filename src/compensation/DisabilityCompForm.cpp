@@ -30,6 +30,7 @@ DisabilityCompForm::DisabilityCompForm(const QString& className, const Disabilit
     addSharedResults();
     addResultField("计算残疾辅助器具");
     addResultField("合计", 120);
+    addStandardsControls();
 }
 
 void DisabilityCompForm::onActivate()
@@ -46,14 +47,14 @@ void DisabilityCompForm::compute()
     const CompStandards standards = standardsOfAccidentYear();
     const double coefficient = GradeCoefficient(text(QStringLiteral("伤残等级")));
     const int age = victimAge();
+    const ResidenceKind kind = figuresKindForAccident();
 
     if (age > 0)
-        writeNumber(QStringLiteral("伤残赔偿金"),
-                    coefficient * (CompensationYears(age) * IncomeOf(standards, residence())));
+        writeNumber(QStringLiteral("伤残赔偿金"), coefficient * (CompensationYears(age) * IncomeOf(standards, kind)));
     else
         setText(QStringLiteral("伤残赔偿金"), QStringLiteral("0"));
     writeDailyItems(standards);
-    writeSupport(standards, coefficient);
+    writeSupport(standards, kind, coefficient);
     writeTypedCosts(
         {QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费"), QStringLiteral("残疾辅助器具")});
     writeNumber(
@@ -64,9 +65,9 @@ void DisabilityCompForm::compute()
                      QStringLiteral("计算营养费"), QStringLiteral("计算残疾辅助器具")}));
 }
 
-void DisabilityCompForm::writeSupport(const CompStandards& standards, double coefficient)
+void DisabilityCompForm::writeSupport(const CompStandards& standards, ResidenceKind kind, double coefficient)
 {
-    const double consumption = ConsumptionOf(standards, residence());
+    const double consumption = ConsumptionOf(standards, kind);
     QStringList supportFields;
 
     const int childDivisor = ChildDivisor(text(QStringLiteral("夫妻或单亲")));
@@ -95,5 +96,5 @@ QStringList DisabilityCompForm::printLines() const
                        QString::fromUtf8(m_variant.compensationNote)}
            << middlePrintLines()
            << printLine(QString::fromUtf8(m_variant.devicesPrintLabel), QStringLiteral("计算残疾辅助器具"))
-           << printLine(QStringLiteral("合计"), QStringLiteral("合计"));
+           << printLine(QStringLiteral("合计"), QStringLiteral("合计")) << rulePrintLines();
 }

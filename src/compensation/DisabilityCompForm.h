@@ -24,7 +24,7 @@ protected:
     QStringList printLines() const override;
 
 private:
-    void writeSupport(const CompStandards& standards, double coefficient);
+    void writeSupport(const CompStandards& standards, ResidenceKind kind, double coefficient);
 
     DisabilityVariant m_variant;
 };

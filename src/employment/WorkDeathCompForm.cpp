@@ -3,9 +3,12 @@
 #include "FocusEntered.h"
 #include "Numbers.h"
 #include "RefillList.h"
+#include "StandardsDialog.h"
+#include "StandardsReport.h"
 #include "WorkDeathTables.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 constexpr int kFirstRow = 960;
@@ -42,6 +45,7 @@ WorkDeathCompForm::WorkDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral(
         {Ctl::EditList, "孤寡老人和孤儿人数", "", 3060, Row(5), 1260, 300},
         {Ctl::Label, "", "生前供养的其他亲属人数", 240, Row(6), 2760, 300},
         {Ctl::EditList, "生前供养的其他亲属人数", "", 3060, Row(6), 1260, 300},
+        {Ctl::Button, "标准数据按钮", "标准数据", 3060, Row(7), 1260, 300},
     });
     // Results: label 4500..7140, field 7200..8580.
     addControls({
@@ -67,6 +71,21 @@ WorkDeathCompForm::WorkDeathCompForm(QWidget* parent) : ToolForm(QStringLiteral(
     // one of the two lists sets the other to "none".
     OnFocusEntered(list(kSpouseLoneElder), [this] { guarded([this] { setSpouseCountToNone(); }); });
     OnFocusEntered(list(kSpouseCount), [this] { guarded([this] { setLoneElderToNone(); }); });
+    connect(control<QPushButton>(QStringLiteral("标准数据按钮")), &QPushButton::clicked, this,
+            [this] { guarded([this] { showStandards(); }); });
+}
+
+void WorkDeathCompForm::showStandards()
+{
+    ShowStandardsDialog(this, WorkDeathStandardsFile(), &LoadWorkDeathStandards, YearOfText(text(kWageYear).left(4)),
+                        kFirstBuiltInWorkDeathYear);
+    // A year entered now is offered at once; what the lists show stays.
+    const QStringList items = WorkDeathYearItems();
+    for (const QString& name : {kWageYear, kIncomeYear}) {
+        const QString shown = text(name);
+        RefillList(list(name), items, shown);
+        list(name)->setEditText(shown);
+    }
 }
 
 void WorkDeathCompForm::setSpouseCountToNone()
@@ -87,8 +106,9 @@ void WorkDeathCompForm::setLoneElderToNone()
 
 void WorkDeathCompForm::onActivate()
 {
-    RefillList(list(kWageYear), WorkDeathYearItems());
-    RefillList(list(kIncomeYear), WorkDeathYearItems());
+    const QStringList years = WorkDeathYearItems();
+    RefillList(list(kWageYear), years);
+    RefillList(list(kIncomeYear), years);
     RefillList(list(kSpouseCount), SpouseCountItems());
     RefillList(list(kSpouseLoneElder), SpouseLoneElderItems());
     RefillList(list(kLoneEldersAndOrphans), DependantCountItems());
@@ -99,8 +119,10 @@ void WorkDeathCompForm::compute()
 {
     const double wage = number(QStringLiteral("本人月工资"));
     const double loneElderFactor = text(kSpouseLoneElder) == QString::fromUtf16(kLoneElderYes) ? 1 : 0;
-    const double regionalWage = WorkDeathYearFor(text(kWageYear)).averageMonthlyWage;
-    const double income = WorkDeathYearFor(text(kIncomeYear)).disposableIncome;
+    const StandardsTable years = LoadWorkDeathStandards();
+    ReportStandardsProblems(years);
+    const double regionalWage = WorkDeathYearFor(years, text(kWageYear)).averageMonthlyWage;
+    const double income = WorkDeathYearFor(years, text(kIncomeYear)).disposableIncome;
 
     setText(QStringLiteral("丧葬费"), SingleText(regionalWage * kFuneralGrantMonths));
     setText(QStringLiteral("一次性工亡补助金"), SingleText(income * kDeathGrantIncomeFactor));

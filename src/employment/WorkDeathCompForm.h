@@ -14,6 +14,7 @@ protected:
     QStringList printLines() const override;
 
 private:
+    void showStandards();
     void setSpouseCountToNone();
     void setLoneElderToNone();
 };

@@ -11,22 +11,62 @@ constexpr YearRow kYears[] = {
     {u"2010年", {4201, 19109}},
     {u"2009年", {4037, 17175}},
 };
+
+QString YearItem(int year)
+{
+    return QString::number(year) + QStringLiteral("年");
+}
 } // namespace
+
+const StandardsTableSpec& WorkDeathStandardsFile()
+{
+    static const StandardsTableSpec spec{
+        QStringLiteral("工亡补助标准.csv"),
+        QStringLiteral("年份"),
+        {QStringLiteral("统筹地区职工月平均工资"), QStringLiteral("全国城镇居民人均可支配收入")},
+        QStringLiteral("工亡补助标准"),
+        QStringLiteral("年份为数据所属年度，即工亡赔偿计算中年份选项“某某年”。"),
+        {QStringLiteral("北京市人力资源和社会保障局公布的职工月平均工资"),
+         QStringLiteral("国家统计局《国民经济和社会发展统计公报》")},
+    };
+    return spec;
+}
+
+StandardsTable LoadWorkDeathStandards()
+{
+    QList<StandardsRow> builtIn;
+    for (const YearRow& row : kYears)
+        builtIn << StandardsRow{YearOfText(QString::fromUtf16(row.item).left(4)).value_or(0),
+                                {row.figures.averageMonthlyWage, row.figures.disposableIncome},
+                                RowSource::BuiltIn,
+                                {}};
+    return LoadStandardsTable(WorkDeathStandardsFile(), builtIn);
+}
+
+QStringList WorkDeathYearItems(const StandardsTable& table)
+{
+    QStringList items;
+    for (const int year : table.yearsNewestFirst())
+        items << YearItem(year);
+    return items;
+}
 
 QStringList WorkDeathYearItems()
 {
-    QStringList items;
-    for (const YearRow& row : kYears)
-        items << QString::fromUtf16(row.item);
-    return items;
+    return WorkDeathYearItems(LoadWorkDeathStandards());
+}
+
+WorkDeathYear WorkDeathYearFor(const StandardsTable& table, const QString& item)
+{
+    for (const StandardsRow& row : table.rows)
+        if (item == YearItem(row.year))
+            return {static_cast<float>(row.figures.value(0)), static_cast<float>(row.figures.value(1))};
+    return {0, 0};
 }
 
 WorkDeathYear WorkDeathYearFor(const QString& item)
 {
-    for (const YearRow& row : kYears)
-        if (item == QString::fromUtf16(row.item))
-            return row.figures;
-    return {0, 0};
+    return WorkDeathYearFor(LoadWorkDeathStandards(), item);
 }
 
 QStringList SpouseCountItems()

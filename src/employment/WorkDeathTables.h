@@ -1,4 +1,6 @@
 #pragma once
+#include "StandardsTable.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,21 @@ struct WorkDeathYear {
     float disposableIncome;   // urban per-capita disposable income of the year, yuan
 };
 
-// The year items in list order: "2011年", "2010年", "2009年".
+// The file of the yearly rows, "工亡补助标准.csv": the year and the two
+// figures (regional average monthly wage, national urban disposable income).
+const StandardsTableSpec& WorkDeathStandardsFile();
+// The earliest year the program itself has figures for.
+inline constexpr int kFirstBuiltInWorkDeathYear = 2009;
+// The built-in rows (2009 to 2011) overlaid with the firm's files.
+StandardsTable LoadWorkDeathStandards();
+
+// The year items in list order, newest first: every year with a row, "2011年",
+// "2010年", "2009年" with the built-in rows alone.
+QStringList WorkDeathYearItems(const StandardsTable& table);
 QStringList WorkDeathYearItems();
-// The row for a year item, compared exactly; any other text gives 0 and 0.
+// The row for a year item ("2011年"), compared exactly; any other text gives 0
+// and 0.
+WorkDeathYear WorkDeathYearFor(const StandardsTable& table, const QString& item);
 WorkDeathYear WorkDeathYearFor(const QString& item);
 
 // Items of the dependant lists, in list order.

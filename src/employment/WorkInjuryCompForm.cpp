@@ -2,7 +2,11 @@
 
 #include "Numbers.h"
 #include "RefillList.h"
+#include "StandardsDialog.h"
+#include "WorkDeathTables.h"
 #include "WorkInjuryTables.h"
+
+#include <QPushButton>
 
 namespace {
 // Row tops of both columns, 1/1440 inch.
@@ -80,6 +84,19 @@ WorkInjuryCompForm::WorkInjuryCompForm(QWidget* parent) : ToolForm(QStringLitera
         {Ctl::Field, "计算营养费", "", 6420, Row(9), 2100, 300},
         {Ctl::Label, "", "合计", 4680, Row(11), 1680, 300},
         {Ctl::Field, "合计", "", 6420, Row(11), 2100, 300},
+    });
+    // The regional average wage of each year, kept with the work-death
+    // figures; beside the results heading, where the rows leave room.
+    addControls({{Ctl::Button, "标准数据按钮", "标准数据", 7800, 560, 960, 330}});
+    auto* standards = control<QPushButton>(QStringLiteral("标准数据按钮"));
+    standards->setToolTip(QStringLiteral("查看或录入各年度统筹地区职工月平均工资等标准"));
+    connect(standards, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            const QList<int> years = LoadWorkDeathStandards().yearsNewestFirst();
+            ShowStandardsDialog(this, WorkDeathStandardsFile(), &LoadWorkDeathStandards,
+                                years.isEmpty() ? std::nullopt : std::optional<int>(years.first()),
+                                kFirstBuiltInWorkDeathYear);
+        });
     });
 }
 

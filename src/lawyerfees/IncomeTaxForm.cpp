@@ -3,6 +3,9 @@
 #include "FeeScreenParts.h"
 #include "IncomeTaxSchedule.h"
 #include "Numbers.h"
+#include "RefillList.h"
+
+#include <QComboBox>
 
 namespace {
 const QString kIncome = QStringLiteral("个人收入");
@@ -10,7 +13,15 @@ const QString kContributions = QStringLiteral("五险一金之和");
 const QString kThreshold = QStringLiteral("个税起征点");
 const QString kBase = QStringLiteral("税基");
 const QString kTax = QStringLiteral("应缴税额");
-constexpr double kDefaultThreshold = 3500;
+const QString kSchedule = QStringLiteral("税率表");
+
+QStringList ScheduleNames()
+{
+    QStringList names;
+    for (const NamedTaxSchedule& schedule : TaxSchedules())
+        names << schedule.name;
+    return names;
+}
 } // namespace
 
 IncomeTaxForm::IncomeTaxForm(QWidget* parent) : ToolForm(QStringLiteral("IncomeTaxForm"), parent)
@@ -22,19 +33,27 @@ IncomeTaxForm::IncomeTaxForm(QWidget* parent) : ToolForm(QStringLiteral("IncomeT
         {Ctl::Field, "五险一金之和", "", 1860, 1500, 2340, 300},
         {Ctl::Label, "", "个税起征点", 240, 1980, 1560, 300},
         {Ctl::Field, "个税起征点", "", 1860, 1980, 2340, 300},
+        {Ctl::Label, "", "税率表", 240, 2460, 1560, 300},
+        {Ctl::List, "税率表", "", 1860, 2460, 2340, 300},
         {Ctl::Label, "", "税基", 4680, 1020, 1320, 300},
         {Ctl::Field, "税基", "", 6060, 1020, 2400, 300},
         {Ctl::Label, "", "应缴税额", 4680, 1500, 1320, 300},
         {Ctl::Field, "应缴税额", "", 6060, 1500, 2400, 300},
     });
     AddHalfDividers(panel(), 600, 600 + 1800, 4380);
+    // Picking a schedule (again) brings its threshold; a threshold typed
+    // afterwards is used as typed.
+    const auto writeThreshold = [this] { setText(kThreshold, NumText(TaxScheduleNamed(text(kSchedule)).threshold)); };
+    connect(list(kSchedule), &QComboBox::currentIndexChanged, this, writeThreshold);
+    connect(list(kSchedule), &QComboBox::activated, this, writeThreshold);
 }
 
 void IncomeTaxForm::onActivate()
 {
     // The threshold comes back whenever the screen is active again, also
     // after printing: a threshold typed for one calculation does not linger.
-    setText(kThreshold, NumText(kDefaultThreshold));
+    RefillList(list(kSchedule), ScheduleNames());
+    setText(kThreshold, NumText(TaxScheduleNamed(text(kSchedule)).threshold));
 }
 
 void IncomeTaxForm::compute()
@@ -46,15 +65,16 @@ void IncomeTaxForm::compute()
     const double threshold = StrictNumber(text(kThreshold), kThreshold);
     const double base = number(kIncome) - contributions - threshold;
     // A base of 0 or less is not taxed: the tax field keeps its text.
-    if (const std::optional<double> tax = LookUpTax(MonthlyWageTaxSchedule, base))
+    if (const std::optional<double> tax = LookUpTax(TaxScheduleNamed(text(kSchedule)).schedule, base))
         setText(kTax, NumText(*tax));
     setText(kBase, NumText(base));
 }
 
 QStringList IncomeTaxForm::printLines() const
 {
-    return {
-        QStringLiteral("税基:") + text(kBase),
-        QStringLiteral("应缴税额:") + text(kTax),
-    };
+    QStringList lines;
+    // The first schedule is the one the print has always assumed.
+    if (list(kSchedule)->currentIndex() > 0)
+        lines << QStringLiteral("税率表:") + text(kSchedule);
+    return lines << QStringLiteral("税基:") + text(kBase) << QStringLiteral("应缴税额:") + text(kTax);
 }

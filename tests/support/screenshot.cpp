@@ -1,8 +1,11 @@
 // Development aid: renders a screen to a PNG so it can be looked at without a
-// display. Usage: quillmere_screenshot <ScreenClassName|HomeForm> out.png
+// display. Usage: quillmere_screenshot <ScreenClassName|HomeForm> out.png [panel]
+// ("panel": the whole scrolling panel of a tool screen, not just the window).
+#include "CompStandards.h"
 #include "HomeForm.h"
 #include "PrintPreviewForm.h"
 #include "ScreenFactory.h"
+#include "StandardsDialog.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -20,6 +23,8 @@ int main(int argc, char* argv[])
         auto* preview = new PrintPreviewForm;
         preview->setContent(QStringLiteral("标的额:123456\r\n受理费:2769.12\r\n受理费减半:1384.56"));
         screen = preview;
+    } else if (name == QLatin1String("StandardsDialog")) {
+        screen = new StandardsDialog(CompStandardsFile(), &LoadCompStandards, {2013, 2012, 2011}, 2012, false);
     } else {
         screen = CreateScreen(name);
     }
@@ -27,5 +32,9 @@ int main(int argc, char* argv[])
         return 1;
     screen->show();
     app.processEvents();
-    return screen->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    QWidget* shot = screen;
+    if (argc > 3 && QByteArray(argv[3]) == "panel")
+        if (auto* panel = screen->findChild<QWidget*>(QStringLiteral("大图框")))
+            shot = panel;
+    return shot->grab().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

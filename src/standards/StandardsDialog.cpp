@@ -1,0 +1,213 @@
+#include "StandardsDialog.h"
+
+#include "Clock.h"
+#include "StandardsReport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+// A figure well beyond any published one: a slip of the keyboard, not a wage.
+constexpr double kLargestFigure = 100'000'000;
+
+QString FigureText(double value)
+{
+    return QString::number(value, 'g', 15);
+}
+
+QString SourceNote(const StandardsRow* row)
+{
+    if (!row)
+        return QStringLiteral("尚无该年数据，请录入。确定后保存到您自己的标准数据文件。");
+    const QString file = QDir::toNativeSeparators(row->file);
+    switch (row->source) {
+    case RowSource::BuiltIn:
+        return QStringLiteral("程序内置数据，只能查看，不能修改。");
+    case RowSource::UserFile:
+        return QStringLiteral("来自您自己的标准数据文件 %1，可以更正。").arg(file);
+    case RowSource::BesideProgram:
+    case RowSource::SharedFolder:
+        break;
+    }
+    return QStringLiteral("来自 %1。更正后保存到您自己的标准数据文件，优先于该文件。").arg(file);
+}
+} // namespace
+
+QList<int> StandardsYears(const StandardsTable& table, int latest, int earliest)
+{
+    QList<int> years = table.rows.keys();
+    for (int year = earliest; year <= latest; ++year)
+        if (!years.contains(year))
+            years << year;
+    std::sort(years.begin(), years.end(), std::greater<int>());
+    return years;
+}
+
+StandardsDialog::StandardsDialog(const StandardsTableSpec& spec, StandardsTable (*load)(), const QList<int>& years,
+                                 int year, bool mustEnter, QWidget* parent)
+    : QDialog(parent), m_spec(spec), m_load(load), m_mustEnter(mustEnter)
+{
+    setObjectName(QStringLiteral("StandardsDialog"));
+    setWindowTitle(QStringLiteral("标准数据 - ") + spec.title);
+    setModal(true);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* yearRow = new QHBoxLayout;
+    auto* yearLabel = new QLabel(spec.yearColumn, this);
+    m_year = new QComboBox(this);
+    m_year->setObjectName(QStringLiteral("年份"));
+    for (const int y : years)
+        m_year->addItem(QString::number(y), y);
+    if (m_year->findData(year) < 0)
+        m_year->insertItem(0, QString::number(year), year);
+    m_year->setCurrentIndex(m_year->findData(year));
+    m_year->setEnabled(!mustEnter);
+    yearLabel->setBuddy(m_year);
+    yearRow->addWidget(yearLabel);
+    yearRow->addWidget(m_year);
+    yearRow->addStretch();
+    layout->addLayout(yearRow);
+
+    auto* note = new QLabel(spec.yearNote, this);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < spec.figureColumns.size(); ++i) {
+        auto* label = new QLabel(spec.figureColumns.at(i) + QStringLiteral("（元）"), this);
+        auto* field = new QLineEdit(this);
+        field->setObjectName(spec.figureColumns.at(i));
+        field->setMinimumWidth(120);
+        label->setBuddy(field);
+        auto* source = new QLabel(QStringLiteral("公布：") + spec.figureSources.value(i), this);
+        source->setStyleSheet(QStringLiteral("color: #555555"));
+        grid->addWidget(label, 2 * i, 0);
+        grid->addWidget(field, 2 * i, 1);
+        grid->addWidget(source, 2 * i + 1, 0, 1, 2);
+        m_fields << field;
+    }
+    layout->addLayout(grid);
+
+    m_source = new QLabel(this);
+    m_source->setObjectName(QStringLiteral("数据来源"));
+    m_source->setWordWrap(true);
+    layout->addWidget(m_source);
+    m_error = new QLabel(this);
+    m_error->setObjectName(QStringLiteral("错误提示"));
+    m_error->setWordWrap(true);
+    m_error->setStyleSheet(QStringLiteral("color: #c00000"));
+    // Room for two lines, so a message never changes the dialog's size.
+    m_error->setMinimumHeight(2 * m_error->fontMetrics().lineSpacing() + 4);
+    layout->addWidget(m_error);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    ok->setObjectName(QStringLiteral("确定按钮"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(QStringLiteral("取消按钮"));
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &StandardsDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &StandardsDialog::reject);
+    connect(m_year, &QComboBox::currentIndexChanged, this, &StandardsDialog::showYear);
+
+    showYear();
+}
+
+int StandardsDialog::year() const
+{
+    return m_year->currentData().toInt();
+}
+
+void StandardsDialog::showYear()
+{
+    // The table as it is now: a file may have changed since the screen read it.
+    const StandardsTable table = m_load();
+    const StandardsRow* row = table.row(year());
+    m_inForce = row ? std::optional<StandardsRow>(*row) : std::nullopt;
+    m_shownTexts.clear();
+    for (int i = 0; i < m_fields.size(); ++i) {
+        QLineEdit* field = m_fields.at(i);
+        field->setText(row ? FigureText(row->figures.value(i)) : QString());
+        field->setReadOnly(row && row->source == RowSource::BuiltIn);
+        m_shownTexts << field->text();
+    }
+    m_source->setText(SourceNote(row));
+    m_error->clear();
+}
+
+bool StandardsDialog::readFigures(QList<double>& figures)
+{
+    static const QRegularExpression wholeYuan(QStringLiteral("^[0-9]+$"));
+    figures.clear();
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const QString text = m_fields.at(i)->text().trimmed();
+        const double value = text.toDouble();
+        if (!wholeYuan.match(text).hasMatch() || value <= 0 || value > kLargestFigure) {
+            m_error->setText(
+                QStringLiteral("“%1”应填大于0的整数（元），不带逗号、小数点或单位。").arg(m_spec.figureColumns.at(i)));
+            m_fields.at(i)->setFocus();
+            m_fields.at(i)->selectAll();
+            return false;
+        }
+        figures << value;
+    }
+    return true;
+}
+
+void StandardsDialog::accept()
+{
+    m_error->clear();
+    if (m_inForce && m_inForce->source == RowSource::BuiltIn) {
+        m_accepted = m_inForce->figures;
+        QDialog::accept();
+        return;
+    }
+    QStringList texts;
+    for (const QLineEdit* field : m_fields)
+        texts << field->text();
+    if (m_inForce && texts == m_shownTexts) {
+        m_accepted = m_inForce->figures; // looked at, not changed
+        QDialog::accept();
+        return;
+    }
+    const bool nothingTyped = std::all_of(m_fields.cbegin(), m_fields.cend(),
+                                          [](const QLineEdit* field) { return field->text().trimmed().isEmpty(); });
+    if (nothingTyped && !m_inForce && !m_mustEnter) {
+        QDialog::accept(); // looked at an empty year and closed it
+        return;
+    }
+    QList<double> figures;
+    if (!readFigures(figures))
+        return;
+    QString error;
+    if (!SaveUserStandardsRow(m_spec, year(), figures, &error)) {
+        m_error->setText(QStringLiteral("未能保存：%1").arg(error));
+        return;
+    }
+    m_accepted = figures;
+    QDialog::accept();
+}
+
+void ShowStandardsDialog(QWidget* parent, const StandardsTableSpec& spec, StandardsTable (*load)(),
+                         std::optional<int> year, int earliest)
+{
+    const StandardsTable table = load();
+    ReportStandardsProblems(table);
+    const int latest = Clock::currentYear();
+    StandardsDialog dialog(spec, load, StandardsYears(table, latest, std::min(earliest, latest)), year.value_or(latest),
+                           false, parent);
+    dialog.exec();
+}

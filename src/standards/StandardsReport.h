@@ -1,0 +1,8 @@
+#pragma once
+#include "StandardsTable.h"
+
+// Tells the user which rows of the standards files could not be used and
+// were skipped: once for each file as it reads now, so a bad row is reported
+// at the first calculation that uses its table and again only after the file
+// has changed. The other rows are used all the same.
+void ReportStandardsProblems(const StandardsTable& table);
