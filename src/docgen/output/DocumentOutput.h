@@ -1,19 +1,21 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-class QPagedPaintDevice;
 class QTextDocument;
 
-// What a generated document becomes outside the program: pages on A4, a PDF,
-// or a file in the format its name asks for.
+// What a generated document becomes outside the program: a PDF, or a file
+// in the format its name asks for. (Pages themselves: PagePainting.h.)
 
-// Lays the document out on A4 pages with its own margins and paints every
-// page on the device (a printer or a PDF writer). False if the device could
-// not be painted on.
-bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device);
-
+// The document on the template's pages, with its header and footer, as a
+// PDF whose text layer is the document's text.
 QByteArray WritePdf(const QTextDocument& document);
+
+// Makes the PDF at `path`, just painted, searchable as the document's text:
+// corrects its text map from the painted `textItems` (PagePainting.h). False
+// if the file could not be read or written back.
+bool CorrectPdfFile(const QString& path, const QStringList& textItems);
 
 enum class SaveFormat { WordDocx, WordRtf, Pdf };
 // ".docx": Office Open XML; ".pdf": PDF; anything else, ".doc" above all:

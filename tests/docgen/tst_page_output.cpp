@@ -1,0 +1,124 @@
+// The template's page, header, footer and pictures reach what is printed,
+// saved as PDF and saved as .doc (RTF): checked with poppler's tools and, for
+// the .doc, with LibreOffice.
+#include "DocumentOutput.h"
+#include "OutputTestSupport.h"
+#include "RtfWriter.h"
+
+#include <QTest>
+
+using namespace outputs;
+
+namespace {
+// What a lawyer must see on page `number` of `count`: the first page's own
+// header, the even pages' header and footer, the default ones on the other
+// pages, with that page's numbers.
+void CheckPage(const QString& pdf, int number, int count)
+{
+    const QString text = PageText(pdf, number);
+    const QString numbers = QStringLiteral("第%1页共%2页").arg(number).arg(count);
+    const QString where = QStringLiteral("page %1: ").arg(number) + text;
+    if (number == 1) {
+        QVERIFY2(text.contains(QStringLiteral("首页页眉衡平律师事务所")), qPrintable(where));
+        QVERIFY2(!text.contains(QStringLiteral("朝阳区建国路88号")), qPrintable(where));
+        // The first page has a header of its own and no footer.
+        QVERIFY2(!text.contains(QStringLiteral("第1页")), qPrintable(where));
+    } else if (number % 2 == 0) {
+        QVERIFY2(text.contains(QStringLiteral("偶数页页眉衡平")), qPrintable(where));
+        QVERIFY2(text.contains(QStringLiteral("偶") + numbers), qPrintable(where));
+    } else {
+        QVERIFY2(text.contains(QStringLiteral("北京市衡平律师事务所朝阳区建国路88号")), qPrintable(where));
+        QVERIFY2(text.contains(numbers) && !text.contains(QStringLiteral("偶") + numbers), qPrintable(where));
+    }
+}
+} // namespace
+
+class PageOutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (Tool(QStringLiteral("pdftotext")).isEmpty() || Tool(QStringLiteral("pdfimages")).isEmpty())
+            QSKIP("poppler-utils is not installed");
+    }
+
+    void pdfHasTheTemplatesPageHeaderFooterAndPictures()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("函.pdf"));
+        QCOMPARE(SaveDocument(*LetterheadDocument(), path), QString());
+        const QString info = Run(Tool(QStringLiteral("pdfinfo")), {path});
+        // A4 lying on its side.
+        QVERIFY2(info.contains(QStringLiteral("842 x 595 pts (A4)")), qPrintable(info));
+        const int count = PageCount(path);
+        QVERIFY2(count >= 4, qPrintable(info));
+        for (int number = 1; number <= count; ++number)
+            CheckPage(path, number, count);
+        // The logo in the header of every page but the first; the seal on the last.
+        QCOMPARE(PicturesOnPage(path, 1), 0);
+        for (int number = 2; number < count; ++number)
+            QCOMPARE(PicturesOnPage(path, number), 1);
+        QCOMPARE(PicturesOnPage(path, count), count % 2 == 0 || count > 1 ? 2 : 1);
+    }
+
+    // The margins place the body: a wider left margin moves the text right.
+    void marginsComeFromTheTemplate()
+    {
+        auto document = LetterheadDocument(1);
+        QTemporaryDir folder;
+        const QString narrow = folder.filePath(QStringLiteral("narrow.pdf"));
+        QCOMPARE(SaveDocument(*document, narrow), QString());
+        docx::PageSetup page = docx::PageSetupOf(*document);
+        page.left += 1440; // an inch more
+        docx::SetPageSetup(*document, page);
+        const QString wide = folder.filePath(QStringLiteral("wide.pdf"));
+        QCOMPARE(SaveDocument(*document, wide), QString());
+        const auto left = [](const QString& pdf) {
+            const QString html = Run(Tool(QStringLiteral("pdftotext")),
+                                     {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                      QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+            static const QRegularExpression word(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*>律"));
+            return word.match(html).captured(1).toDouble();
+        };
+        QVERIFY(left(narrow) > 50);
+        QCOMPARE(qRound(left(wide) - left(narrow)), 72);
+    }
+
+    void rtfCarriesSectionHeadersFootersFieldsAndPictures()
+    {
+        const QByteArray rtf = WriteRtf(*LetterheadDocument(3));
+        for (const char* part :
+             {"\\paperw16838\\paperh11906", "\\landscape", "\\facingp", "\\pgwsxn16838", "\\margtsxn1800",
+              "\\headery700", "\\footery600", "\\titlepg", "{\\headerr ", "{\\headerf ", "{\\headerl ", "{\\footerr ",
+              "{\\footerl ", "\\pngblip", "\\jpegblip", "{\\field{\\*\\fldinst  PAGE \\\\* MERGEFORMAT }",
+              "{\\field{\\*\\fldinst  NUMPAGES }"})
+            QVERIFY2(rtf.contains(part), part);
+        // The pictures' own bytes, not a re-encoding.
+        QVERIFY(rtf.contains(PictureBytes(Qt::red, "JPEG").toHex().left(128)));
+        QVERIFY(rtf.contains(PictureBytes(Qt::blue).toHex().left(128)));
+    }
+
+    // LibreOffice opens the .doc and shows the header, footer and pictures.
+    void libreOfficeShowsTheDocsLetterhead()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("letter.doc"));
+        QCOMPARE(SaveDocument(*LetterheadDocument(), path), QString());
+        const QString pdf = LibreOfficePdf(path, folder.path());
+        if (pdf.isEmpty())
+            QSKIP("LibreOffice is not installed");
+        const int count = PageCount(pdf);
+        QVERIFY2(count >= 3, qPrintable(pdf));
+        const QString info = Run(Tool(QStringLiteral("pdfinfo")), {pdf});
+        QVERIFY2(info.contains(QStringLiteral("841.89 x 595.3")), qPrintable(info));
+        for (int number = 1; number <= count; ++number)
+            CheckPage(pdf, number, count);
+        QCOMPARE(PicturesOnPage(pdf, 1), 0);
+        QCOMPARE(PicturesOnPage(pdf, 2), 1);
+        QVERIFY(PicturesOnPage(pdf, count) >= 1);
+    }
+};
+
+QTEST_MAIN(PageOutputTest)
+#include "tst_page_output.moc"
