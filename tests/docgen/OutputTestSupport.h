@@ -108,7 +108,10 @@ inline std::unique_ptr<QTextDocument> LetterheadDocument(int paragraphs = 130)
 
     auto& parts = docx::TemplateParts::Ensure(*document);
     using docx::HeaderFooterKind;
-    parts.setHeader(HeaderFooterKind::Default, Part(QStringLiteral("北京市衡平律师事务所 朝阳区建国路88号"), true));
+    parts.setHeader(HeaderFooterKind::Default,
+                    Part(QStringLiteral("北京市衡平律师事务所 朝阳区建国路88号 承办：{律师姓名}"), true));
+    // The body's fills so far, which the header's placeholder takes too.
+    parts.fills << std::make_pair(QStringLiteral("{律师姓名}"), QStringLiteral("王明"));
     parts.setHeader(HeaderFooterKind::First, Part(QStringLiteral("首页页眉衡平律师事务所"), false));
     parts.setHeader(HeaderFooterKind::Even, Part(QStringLiteral("偶数页页眉衡平"), true));
     parts.setFooter(HeaderFooterKind::Default, PageNumberFooter(QString()));

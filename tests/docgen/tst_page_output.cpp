@@ -27,7 +27,7 @@ void CheckPage(const QString& pdf, int number, int count)
         QVERIFY2(text.contains(QStringLiteral("偶数页页眉衡平")), qPrintable(where));
         QVERIFY2(text.contains(QStringLiteral("偶") + numbers), qPrintable(where));
     } else {
-        QVERIFY2(text.contains(QStringLiteral("北京市衡平律师事务所朝阳区建国路88号")), qPrintable(where));
+        QVERIFY2(text.contains(QStringLiteral("北京市衡平律师事务所朝阳区建国路88号承办：王明")), qPrintable(where));
         QVERIFY2(text.contains(numbers) && !text.contains(QStringLiteral("偶") + numbers), qPrintable(where));
     }
 }

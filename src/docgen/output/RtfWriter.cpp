@@ -1,5 +1,6 @@
 #include "RtfWriter.h"
 
+#include "PageFields.h"
 #include "RtfPicture.h"
 #include "docx/DocxFormat.h"
 #include "docx/TemplateParts.h"
@@ -157,10 +158,11 @@ private:
         if (!parts)
             return {};
         QByteArray out;
-        const auto write = [&](const QTextDocument* part, const char* destination) {
+        const auto write = [&](const QTextDocument* templatePart, const char* destination) {
+            const std::unique_ptr<QTextDocument> part = FilledPart(templatePart, *parts);
             if (!part)
                 return;
-            m_part = part;
+            m_part = part.get();
             out += QByteArray("{\\") + destination + ' ';
             writeFrame(out, part->rootFrame(), false);
             out += "}\n";
