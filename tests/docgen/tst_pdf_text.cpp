@@ -24,7 +24,7 @@ const QStringList& MixedValues()
     static const QStringList values = {
         QStringLiteral("北京甲乙商贸有限公司（MS-2012-0415号案）"),
         QStringLiteral("开户行：工商银行 账号6222 0202 0001 2345 678"),
-        QStringLiteral("Zhang San & Li Si, LLP（张三）"),
+        QStringLiteral("Zhang & Li Law Office, official affiliate（张三）"),
         QStringLiteral("人民币125,000.50元（壹拾贰万伍仟元伍角）"),
         QStringLiteral("甲方户方：第1、2、3条；50%"),
         QStringLiteral("2026年12月13日10:30"),

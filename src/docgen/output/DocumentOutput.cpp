@@ -18,7 +18,7 @@
 QByteArray WritePdf(const QTextDocument& document)
 {
     QByteArray pdf;
-    QStringList textItems;
+    QList<output::PaintedText> textItems;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
@@ -32,7 +32,7 @@ QByteArray WritePdf(const QTextDocument& document)
     return output::CorrectPdfTextMap(pdf, textItems);
 }
 
-bool CorrectPdfFile(const QString& path, const QStringList& textItems)
+bool CorrectPdfFile(const QString& path, const QList<output::PaintedText>& textItems)
 {
     QFile painted(path);
     if (!painted.open(QIODevice::ReadOnly))

@@ -1,7 +1,8 @@
 #pragma once
+#include "TextItemRecorder.h"
 #include <QByteArray>
+
 #include <QString>
-#include <QStringList>
 
 class QTextDocument;
 
@@ -15,7 +16,7 @@ QByteArray WritePdf(const QTextDocument& document);
 // Makes the PDF at `path`, just painted, searchable as the document's text:
 // corrects its text map from the painted `textItems` (PagePainting.h). False
 // if the file could not be read or written back.
-bool CorrectPdfFile(const QString& path, const QStringList& textItems);
+bool CorrectPdfFile(const QString& path, const QList<output::PaintedText>& textItems);
 
 enum class SaveFormat { WordDocx, WordRtf, Pdf };
 // ".docx": Office Open XML; ".pdf": PDF; anything else, ".doc" above all:

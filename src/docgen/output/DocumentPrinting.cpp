@@ -35,7 +35,7 @@ void PrintDocument(const QTextDocument& document)
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Quillmere"));
     // Printed to a file, the PDF's text map is corrected as a saved PDF's is.
-    QStringList textItems;
+    QList<output::PaintedText> textItems;
     const bool toFile = !outputFile().isEmpty();
     if (!output::PaintPages(document, printer, toFile ? &textItems : nullptr))
         ShowMessage(QStringLiteral("打印机无法开始打印，请检查打印机后再试。"), QMessageBox::Warning);

@@ -128,7 +128,7 @@ void PagedDocument::paintPage(QPainter& painter, int index) const
     painter.restore();
 }
 
-bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device, QStringList* textItems)
+bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device, QList<PaintedText>* textItems)
 {
     const PagedDocument pages(document, device);
     QPainter painter;

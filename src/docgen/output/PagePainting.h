@@ -1,4 +1,5 @@
 #pragma once
+#include "TextItemRecorder.h"
 #include "docx/DocxFormat.h"
 
 #include <QSizeF>
@@ -46,6 +47,6 @@ private:
 // lists the text of every piece of text painted, in the order painted (what
 // the PDF text map is corrected from). False if the device could not be
 // painted on.
-bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device, QStringList* textItems = nullptr);
+bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device, QList<PaintedText>* textItems = nullptr);
 
 } // namespace output

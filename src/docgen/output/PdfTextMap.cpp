@@ -1,11 +1,14 @@
 #include "PdfTextMap.h"
 
+#include <QGlyphRun>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QtDebug>
 #include <exception>
 #include <map>
+#include <optional>
 // Only qpdf 11's own smart pointers, not the old PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
@@ -185,20 +188,97 @@ QString Ideograph(const QString& text)
 // For each font, for each glyph code, how often each text was drawn with it.
 using Votes = std::map<QPDFObjGen, QHash<unsigned, QHash<QString, int>>>;
 
-void Count(const std::vector<TextObject>& objects, const QStringList& textItems, Votes& votes)
+QString CharacterText(char32_t c)
 {
-    for (size_t i = 0; i < objects.size(); ++i) {
-        const QList<uint> characters = textItems[static_cast<qsizetype>(i)].toUcs4();
-        const TextObject& object = objects[i];
-        // One glyph per character, as these scripts are shaped; an item
-        // shaped otherwise (a ligature) tells nothing sure and is skipped.
-        if (object.codes.size() != static_cast<size_t>(characters.size()))
-            continue;
-        for (size_t g = 0; g < object.codes.size(); ++g) {
-            const char32_t c = characters[static_cast<qsizetype>(g)];
-            QString text = QChar::isSpace(c) ? QStringLiteral(" ") : QString::fromUcs4(&c, 1);
-            ++votes[object.font][object.codes[g]][text];
+    return QChar::isSpace(c) ? QStringLiteral(" ") : QString::fromUcs4(&c, 1);
+}
+
+// The characters each of an item's `glyphs` glyphs stands for, in order: a
+// glyph per character mostly; a ligature stands for all the characters of its
+// cluster, and the later glyphs of a cluster drawn with several stand for
+// nothing more. Nothing when the item's shaping does not give that many glyphs.
+std::optional<QStringList> GlyphTexts(const PaintedText& item, size_t glyphs)
+{
+    const QList<uint> characters = item.text.toUcs4();
+    QStringList out;
+    if (static_cast<size_t>(characters.size()) == glyphs) {
+        for (const uint c : characters)
+            out << CharacterText(c);
+        return out;
+    }
+    // Shaped otherwise: the clusters as Qt shapes the item's text in its
+    // font, a cluster being the characters that share their glyphs.
+    QTextLayout layout(item.text, item.font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(1e7);
+    layout.endLayout();
+    struct Cluster {
+        QString text;
+        qsizetype glyphs;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+    };
+    QList<Cluster> clusters;
+    const QString& text = item.text;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        Cluster next{text.mid(i, length), 0, {}, {}};
+        for (const QGlyphRun& run : layout.glyphRuns(static_cast<int>(i), static_cast<int>(length))) {
+            next.indexes += run.glyphIndexes();
+            next.positions += run.positions();
         }
+        next.glyphs = next.indexes.size();
+        if (!clusters.isEmpty() && (next.glyphs == 0 || (clusters.back().indexes == next.indexes &&
+                                                         clusters.back().positions == next.positions)))
+            clusters.back().text += next.text;
+        else
+            clusters << next;
+        i += length;
+    }
+    for (const Cluster& cluster : clusters) {
+        if (cluster.glyphs == 0)
+            continue;
+        QString shown;
+        for (const uint c : cluster.text.toUcs4())
+            shown += CharacterText(c);
+        out << shown;
+        for (qsizetype g = 1; g < cluster.glyphs; ++g)
+            out << QString();
+    }
+    if (static_cast<size_t>(out.size()) != glyphs)
+        return std::nullopt;
+    return out;
+}
+
+void Vote(const TextObject& object, const QStringList& texts, Votes& votes)
+{
+    for (size_t g = 0; g < object.codes.size(); ++g)
+        if (!texts[static_cast<qsizetype>(g)].isEmpty())
+            ++votes[object.font][object.codes[g]][texts[static_cast<qsizetype>(g)]];
+}
+
+void Count(const std::vector<TextObject>& objects, const QList<PaintedText>& textItems, Votes& votes)
+{
+    if (objects.size() == static_cast<size_t>(textItems.size())) {
+        for (size_t i = 0; i < objects.size(); ++i)
+            if (const auto texts = GlyphTexts(textItems[static_cast<qsizetype>(i)], objects[i].codes.size()))
+                Vote(objects[i], *texts, votes);
+        return;
+    }
+    // Some items reached the PDF as outlines, not text (a font that may not
+    // be embedded): the text objects are the items that fit, in order.
+    qWarning("PDF text map: %zu text objects for %lld painted items", objects.size(),
+             static_cast<long long>(textItems.size()));
+    qsizetype next = 0;
+    for (const TextObject& object : objects) {
+        for (; next < textItems.size(); ++next)
+            if (const auto texts = GlyphTexts(textItems[next], object.codes.size())) {
+                Vote(object, *texts, votes);
+                ++next;
+                break;
+            }
     }
 }
 
@@ -215,7 +295,7 @@ QString Winner(const QHash<QString, int>& votes)
 }
 } // namespace
 
-QByteArray CorrectPdfTextMap(const QByteArray& bytes, const QStringList& textItems)
+QByteArray CorrectPdfTextMap(const QByteArray& bytes, const QList<PaintedText>& textItems)
 {
     try {
         QPDF pdf;
@@ -236,11 +316,7 @@ QByteArray CorrectPdfTextMap(const QByteArray& bytes, const QStringList& textIte
         }
 
         Votes votes;
-        if (objects.size() == static_cast<size_t>(textItems.size()))
-            Count(objects, textItems, votes);
-        else
-            qWarning("PDF text map: %zu text objects for %lld painted items; only radicals are corrected",
-                     objects.size(), static_cast<long long>(textItems.size()));
+        Count(objects, textItems, votes);
 
         for (auto& [id, font] : fonts) {
             QPDFObjectHandle toUnicode = font.getKey("/ToUnicode");

@@ -1,6 +1,8 @@
 #pragma once
+#include "TextItemRecorder.h"
+
 #include <QByteArray>
-#include <QStringList>
+#include <QList>
 
 // The text a PDF reader extracts (search, copy, pdftotext) is the document's
 // text only when each font's text map (its ToUnicode CMap) tells for every
@@ -13,11 +15,11 @@
 namespace output {
 
 // Rewrites every font's text map from what was painted: `textItems` are the
-// texts of the text items in the order they were painted (Qt writes one text
-// object per item, one glyph per character for the scripts of these
-// documents), so each glyph is mapped to the characters it was drawn for.
+// text items in the order they were painted (Qt writes one text object per
+// item, its glyphs in order), so each glyph is mapped to the characters it
+// was drawn for: one character mostly, several for a ligature (Noto's "ffi").
 // Glyphs no item explains keep Qt's entry, a radical made the ideograph it
 // stands for. Returns the PDF unchanged when it cannot be read.
-QByteArray CorrectPdfTextMap(const QByteArray& pdf, const QStringList& textItems);
+QByteArray CorrectPdfTextMap(const QByteArray& pdf, const QList<PaintedText>& textItems);
 
 } // namespace output

@@ -13,7 +13,10 @@ public:
     void updateState(const QPaintEngineState&) override {}
     Type type() const override { return QPaintEngine::User; }
 
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    void drawTextItem(const QPointF&, const QTextItem& item) override
+    {
+        texts << PaintedText{item.text(), item.font()};
+    }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
     void drawPath(const QPainterPath&) override {}
@@ -25,7 +28,7 @@ public:
     void drawPoints(const QPointF*, int) override {}
     void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
 
-    QStringList texts;
+    QList<PaintedText> texts;
 };
 
 namespace {
@@ -53,7 +56,7 @@ TextItemRecorder::TextItemRecorder(const QPaintDevice& like)
 
 TextItemRecorder::~TextItemRecorder() = default;
 
-QStringList TextItemRecorder::texts() const
+QList<PaintedText> TextItemRecorder::texts() const
 {
     return m_engine->texts;
 }

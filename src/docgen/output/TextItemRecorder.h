@@ -1,11 +1,20 @@
 #pragma once
+#include <QFont>
+#include <QList>
 #include <QPaintDevice>
-#include <QStringList>
+#include <QString>
 #include <memory>
 
 class QPaintEngine;
 
 namespace output {
+
+// A piece of text as a painter hands it to a paint engine: the characters
+// and the font they are shaped and drawn in.
+struct PaintedText {
+    QString text;
+    QFont font;
+};
 
 // A paint device that paints nothing and notes the text of every text item
 // painted on it, in order. It answers every question about itself as the
@@ -18,7 +27,7 @@ public:
     explicit TextItemRecorder(const QPaintDevice& like);
     ~TextItemRecorder() override;
 
-    QStringList texts() const;
+    QList<PaintedText> texts() const;
     QPaintEngine* paintEngine() const override;
 
 protected:
