@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -172,6 +173,28 @@ inline QString LibreOfficePdf(const QString& path, const QString& folder)
                    QStringLiteral("--outdir"), folder, path});
     process.waitForFinished(240000);
     return QDir(folder).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
+}
+
+// What a lawyer must see on page `number` of `count`: the first page's own
+// header, the even pages' header and footer, the default ones on the other
+// pages, with that page's numbers.
+inline void CheckPage(const QString& pdf, int number, int count)
+{
+    const QString text = PageText(pdf, number);
+    const QString numbers = QStringLiteral("第%1页共%2页").arg(number).arg(count);
+    const QString where = QStringLiteral("page %1: ").arg(number) + text;
+    if (number == 1) {
+        QVERIFY2(text.contains(QStringLiteral("首页页眉衡平律师事务所")), qPrintable(where));
+        QVERIFY2(!text.contains(QStringLiteral("朝阳区建国路88号")), qPrintable(where));
+        // The first page has a header of its own and no footer.
+        QVERIFY2(!text.contains(QStringLiteral("第1页")), qPrintable(where));
+    } else if (number % 2 == 0) {
+        QVERIFY2(text.contains(QStringLiteral("偶数页页眉衡平")), qPrintable(where));
+        QVERIFY2(text.contains(QStringLiteral("偶") + numbers), qPrintable(where));
+    } else {
+        QVERIFY2(text.contains(QStringLiteral("北京市衡平律师事务所朝阳区建国路88号承办：王明")), qPrintable(where));
+        QVERIFY2(text.contains(numbers) && !text.contains(QStringLiteral("偶") + numbers), qPrintable(where));
+    }
 }
 
 } // namespace outputs

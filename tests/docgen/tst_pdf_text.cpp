@@ -7,6 +7,7 @@
 #include "DocumentOutput.h"
 #include "DocumentPrinting.h"
 #include "GeneratorDriver.h"
+#include "OutputTestSupport.h"
 #include "TemplateDocument.h"
 
 #include <QComboBox>
@@ -128,6 +129,28 @@ private slots:
             QCOMPARE(SaveDocument(*document, path), QString());
         }
         CheckPdfHoldsDocument(path, *document);
+    }
+
+    // Printed to a file, the template's sheet, header and footer are there
+    // as in a saved PDF, and the text is the document's.
+    void printedPdfHasTheLetterhead()
+    {
+        const auto document = outputs::LetterheadDocument();
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("打印.pdf"));
+        SetPrintOutputFile(path);
+        PrintDocument(*document);
+        if (outputs::Tool(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils is not installed");
+        QVERIFY(outputs::Run(outputs::Tool(QStringLiteral("pdfinfo")), {path}).contains(QStringLiteral("842 x 595")));
+        const int count = outputs::PageCount(path);
+        QVERIFY(count >= 4);
+        for (int number = 1; number <= count; ++number)
+            outputs::CheckPage(path, number, count);
+        QCOMPARE(outputs::PicturesOnPage(path, 2), 1);
+        const QString text = outputs::PageText(path, 2);
+        QVERIFY2(text.contains(QStringLiteral("案号MS-2012-0415，账号6222020200012345678，甲方户方。")),
+                 qPrintable(text));
     }
 
     // The five generators, as a lawyer uses them: type, "生成", then "另存为"
