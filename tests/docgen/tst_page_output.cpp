@@ -6,6 +6,7 @@
 #include "RtfWriter.h"
 
 #include <QTest>
+#include <QTextList>
 
 using namespace outputs;
 
@@ -73,6 +74,22 @@ private slots:
         // The pictures' own bytes, not a re-encoding.
         QVERIFY(rtf.contains(PictureBytes(Qt::red, "JPEG").toHex().left(128)));
         QVERIFY(rtf.contains(PictureBytes(Qt::blue).toHex().left(128)));
+    }
+
+    // A numbered list keeps its numbers in the .doc.
+    void rtfShowsListNumbers()
+    {
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        cursor.insertText(QStringLiteral("特别约定："));
+        QTextListFormat numbered;
+        numbered.setStyle(QTextListFormat::ListDecimal);
+        cursor.insertList(numbered);
+        cursor.insertText(QStringLiteral("甲方按时付款。"));
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("乙方勤勉尽责。"));
+        const QByteArray rtf = WriteRtf(document);
+        QVERIFY2(rtf.contains(" 1.\\tab}") && rtf.contains(" 2.\\tab}"), rtf.constData());
     }
 
     // LibreOffice opens the .doc and shows the header, footer and pictures.

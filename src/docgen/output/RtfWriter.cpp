@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <cmath>
 
@@ -239,7 +240,9 @@ private:
             p += "\\qj";
         else
             p += "\\ql";
-        const double levels = format.indent() * m_document.indentWidth();
+        double levels = format.indent() * m_document.indentWidth();
+        if (const QTextList* list = block.textList())
+            levels += list->format().indent() * m_document.indentWidth();
         p += "\\li" + QByteArray::number(PixelsToTwips(format.leftMargin() + levels));
         p += "\\ri" + QByteArray::number(PixelsToTwips(format.rightMargin()));
         p += "\\fi" + QByteArray::number(PixelsToTwips(format.textIndent()));
@@ -295,6 +298,15 @@ private:
         out += paragraphProperties(block, inTable);
         out += characterProperties(block.charFormat(), true);
         out += ' ';
+        // A numbered or bulleted paragraph starts with its number as shown.
+        if (const QTextList* list = block.textList()) {
+            const QString marker = list->itemText(block);
+            if (!marker.isEmpty()) {
+                out += '{' + characterProperties(block.charFormat(), IsEastAsian(marker, 0)) + ' ';
+                appendEscaped(out, marker);
+                out += "\\tab}";
+            }
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
