@@ -29,6 +29,7 @@ constexpr int kMaxTableRows = 20000;
 constexpr int kMaxTableColumns = 63; // Word's own limit
 // Far more cells than any letter or contract; laying out more would take minutes.
 constexpr int kMaxTableCells = 50000;
+constexpr int kMaxLength = kMaxTwips;
 // Word's default cell margins left and right.
 constexpr int kCellPaddingTwips = 108;
 
@@ -309,18 +310,20 @@ private:
                 const QString type = Attr(m_reader, QLatin1String("type"));
                 const QString value = Attr(m_reader, QLatin1String("w"));
                 if (type == QLatin1String("pct")) {
-                    const double percent =
-                        value.endsWith(QLatin1Char('%')) ? value.chopped(1).toDouble() : value.toDouble() / 50.0;
-                    if (percent > 0 && percent <= 100)
-                        table.width = QTextLength(QTextLength::PercentageLength, percent);
+                    // "100%" or fiftieths of a percent ("5000").
+                    const bool sign = value.endsWith(QLatin1Char('%'));
+                    const auto percent =
+                        sign ? CheckedNumber(QStringView(value).chopped(1), 0, 100) : CheckedNumber(value, 0, 5000);
+                    if (percent && *percent > 0)
+                        table.width = QTextLength(QTextLength::PercentageLength, sign ? *percent : *percent / 50);
                 } else if (type == QLatin1String("dxa")) {
-                    if (const auto twips = IntAttr(m_reader, QLatin1String("w")); twips && *twips > 0)
-                        table.width = QTextLength(QTextLength::FixedLength, TwipsToPixels(std::min(*twips, 31680)));
+                    if (const auto twips = IntAttr(m_reader, QLatin1String("w"), 1, kMaxLength))
+                        table.width = QTextLength(QTextLength::FixedLength, TwipsToPixels(*twips));
                 }
             } else if (Is(m_reader, QLatin1String("tblLayout"))) {
                 table.fixedLayout = Attr(m_reader, QLatin1String("type")) == QLatin1String("fixed");
             } else if (Is(m_reader, QLatin1String("tblInd"))) {
-                table.indent = std::clamp(IntAttr(m_reader, QLatin1String("w")).value_or(0), 0, 31680);
+                table.indent = std::max(0, IntAttr(m_reader, QLatin1String("w"), -kMaxLength, kMaxLength).value_or(0));
             }
             m_reader.skipCurrentElement();
         }
@@ -330,7 +333,7 @@ private:
     {
         while (m_reader.readNextStartElement()) {
             if (Is(m_reader, QLatin1String("gridCol")) && table.grid.size() < kMaxTableColumns)
-                table.grid << std::clamp(IntAttr(m_reader, QLatin1String("w")).value_or(0), 0, 31680);
+                table.grid << IntAttr(m_reader, QLatin1String("w"), 0, kMaxLength).value_or(0);
             m_reader.skipCurrentElement();
         }
     }
@@ -436,8 +439,7 @@ private:
             if (Is(m_reader, QLatin1String("trPr"))) {
                 while (m_reader.readNextStartElement()) {
                     if (Is(m_reader, QLatin1String("gridBefore")))
-                        column =
-                            std::clamp(IntAttr(m_reader, QLatin1String("val")).value_or(0), 0, kMaxTableColumns - 1);
+                        column = IntAttr(m_reader, QLatin1String("val"), 0, kMaxTableColumns - 1).value_or(0);
                     m_reader.skipCurrentElement();
                 }
                 continue;
@@ -481,10 +483,9 @@ private:
                     if (Is(m_reader, QLatin1String("tcW"))) {
                         const QString type = Attr(m_reader, QLatin1String("type"));
                         if (type.isEmpty() || type == QLatin1String("dxa"))
-                            preferredWidth = std::clamp(IntAttr(m_reader, QLatin1String("w")).value_or(0), 0, 31680);
+                            preferredWidth = IntAttr(m_reader, QLatin1String("w"), 0, kMaxLength).value_or(0);
                     } else if (Is(m_reader, QLatin1String("gridSpan"))) {
-                        cell.span =
-                            std::clamp(IntAttr(m_reader, QLatin1String("val")).value_or(1), 1, kMaxTableColumns);
+                        cell.span = IntAttr(m_reader, QLatin1String("val"), 1, kMaxTableColumns).value_or(1);
                     } else if (Is(m_reader, QLatin1String("vMerge"))) {
                         cell.continuesAbove = Attr(m_reader, QLatin1String("val")) != QLatin1String("restart");
                     } else if (Is(m_reader, QLatin1String("vAlign"))) {
@@ -652,8 +653,10 @@ private:
         PageSetup setup = page;
         while (m_reader.readNextStartElement()) {
             if (Is(m_reader, QLatin1String("pgMar"))) {
+                // Top and bottom may be negative ("do not move the text for
+                // the header"); the distance is what counts.
                 auto margin = [&](const char* name, int fallback) {
-                    return std::abs(IntAttr(m_reader, QLatin1String(name)).value_or(fallback));
+                    return std::abs(IntAttr(m_reader, QLatin1String(name), -kMaxLength, kMaxLength).value_or(fallback));
                 };
                 setup.top = margin("top", setup.top);
                 setup.right = margin("right", setup.right);
@@ -681,7 +684,7 @@ double readDefaultTabStop(const QByteArray& settingsXml)
     QXmlStreamReader reader(settingsXml);
     while (reader.readNextStartElement()) {
         if (Is(reader, QLatin1String("defaultTabStop"))) {
-            const int twips = IntAttr(reader, QLatin1String("val")).value_or(0);
+            const int twips = IntAttr(reader, QLatin1String("val"), 0, kMaxLength).value_or(0);
             return twips >= 72 && twips <= 7200 ? twips : 420;
         }
         if (!Is(reader, QLatin1String("settings")))

@@ -123,8 +123,8 @@ RunProps RunProps::Parse(QXmlStreamReader& reader, const ThemeFonts& theme)
         else if (name == QLatin1String("u"))
             props.underline = Attr(reader, QLatin1String("val")) != QLatin1String("none");
         else if (name == QLatin1String("sz")) {
-            if (const auto halfPoints = IntAttr(reader, QLatin1String("val")); halfPoints && *halfPoints > 0)
-                props.pointSize = std::min(*halfPoints, 3276) / 2.0;
+            if (const auto halfPoints = IntAttr(reader, QLatin1String("val"), 1, 3276))
+                props.pointSize = *halfPoints / 2.0;
         } else if (name == QLatin1String("rFonts")) {
             QString ascii = Attr(reader, QLatin1String("ascii"));
             QString eastAsia = Attr(reader, QLatin1String("eastAsia"));
@@ -211,13 +211,8 @@ QTextBlockFormat ParaProps::toFormat(double fontPoints) const
 ParaProps ParaProps::Parse(QXmlStreamReader& reader, const ThemeFonts& theme)
 {
     ParaProps props;
-    // Lengths beyond a page are nonsense; keep them from blowing up the layout.
-    auto length = [&](QLatin1String attribute) -> std::optional<int> {
-        const auto value = IntAttr(reader, attribute);
-        if (!value)
-            return std::nullopt;
-        return std::clamp(*value, -31680, 31680);
-    };
+    // Lengths beyond the largest page are nonsense: as if not given.
+    auto length = [&](QLatin1String attribute) { return IntAttr(reader, attribute, -kMaxTwips, kMaxTwips); };
     while (reader.readNextStartElement()) {
         if (!IsWord(reader)) {
             reader.skipCurrentElement();
@@ -329,7 +324,7 @@ BorderSet BorderSet::Parse(QXmlStreamReader& reader)
             if (value == QLatin1String("nil") || value == QLatin1String("none") || value.isEmpty())
                 borders.edges[i] = 0.0;
             else
-                borders.edges[i] = std::clamp(IntAttr(reader, QLatin1String("sz")).value_or(4), 2, 96) / 8.0;
+                borders.edges[i] = std::clamp(IntAttr(reader, QLatin1String("sz"), 0, 255).value_or(4), 2, 96) / 8.0;
         }
         reader.skipCurrentElement();
     }

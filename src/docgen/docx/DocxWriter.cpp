@@ -142,7 +142,7 @@ private:
             if (color != QColor(Qt::black))
                 el(QStringLiteral("color"), {{"val", color.name().mid(1).toUpper()}});
         }
-        const QString halfPoints = num(std::clamp<qint64>(std::llround(pointSizeOf(format) * 2), 2, 3276));
+        const QString halfPoints = num(RoundedWithin(pointSizeOf(format) * 2, 2, 3276, 21));
         el(QStringLiteral("sz"), {{"val", halfPoints}});
         el(QStringLiteral("szCs"), {{"val", halfPoints}});
         if (format.fontUnderline() || format.underlineStyle() != QTextCharFormat::NoUnderline)
@@ -166,7 +166,8 @@ private:
         m_xml.writeAttribute(kW, QStringLiteral("after"), num(std::max(0, PixelsToTwips(format.bottomMargin()))));
         switch (format.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
-            m_xml.writeAttribute(kW, QStringLiteral("line"), num(std::llround(format.lineHeight() * 240 / 100)));
+            m_xml.writeAttribute(kW, QStringLiteral("line"),
+                                 num(RoundedWithin(format.lineHeight() * 240 / 100, 1, kMaxTwips, 240)));
             m_xml.writeAttribute(kW, QStringLiteral("lineRule"), QStringLiteral("auto"));
             break;
         case QTextBlockFormat::FixedHeight:
@@ -271,7 +272,7 @@ private:
             if (length.type() == QTextLength::FixedLength)
                 widths[c] = PixelsToTwips(length.rawValue());
             else if (length.type() == QTextLength::PercentageLength)
-                widths[c] = static_cast<int>(available * length.rawValue() / 100);
+                widths[c] = int(RoundedWithin(available * length.rawValue() / 100, 0, kMaxTwips, 0));
             else
                 ++open;
             used += widths[c];
@@ -304,7 +305,7 @@ private:
                {{"w", num(PixelsToTwips(format.leftMargin()))}, {"type", QStringLiteral("dxa")}});
         const bool bordered = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
         const double points = format.border() * 72.0 / PixelsPerInch();
-        const QString size = num(std::clamp<qint64>(std::llround(points * 8), 2, 96));
+        const QString size = num(RoundedWithin(points * 8, 2, 96, 4));
         m_xml.writeStartElement(kW, QStringLiteral("tblBorders"));
         for (const char* edge : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
             if (bordered)
@@ -422,7 +423,7 @@ QByteArray stylesPart(const QTextDocument& document)
     double points = document.defaultFont().pointSizeF();
     if (points <= 0)
         points = 10.5;
-    const QString halfPoints = QString::number(std::clamp<qint64>(std::llround(points * 2), 2, 3276));
+    const QString halfPoints = QString::number(RoundedWithin(points * 2, 2, 3276, 21));
     return xmlPart([&](QXmlStreamWriter& xml) {
         xml.writeNamespace(kW, QStringLiteral("w"));
         xml.writeStartElement(kW, QStringLiteral("styles"));
