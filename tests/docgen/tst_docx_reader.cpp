@@ -97,7 +97,8 @@ private slots:
         const QString text = document->toPlainText();
         for (const char* absent : {"删除的文字", "DATE", "页眉文字", "{页眉}"})
             QVERIFY2(!text.contains(QString::fromUtf8(absent)), absent);
-        for (const char* present : {"图前图后", "第一行\n第二行\t制表", "换页前", "新页", "结尾段落 两端空格 "})
+        // The picture stands where it stood, as one object character.
+        for (const char* present : {"图前\uFFFC图后", "第一行\n第二行\t制表", "换页前", "新页", "结尾段落 两端空格 "})
             QVERIFY2(text.contains(QString::fromUtf8(present)), present);
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("日期：\\d+年\\d+月\\d+日\\{致函时间\\}"))));
     }

@@ -48,8 +48,9 @@ struct ParaProps {
     std::optional<int> before, after; // twips
     std::optional<LineSpacing> line;
     std::optional<bool> pageBreakBefore;
-    QString style;    // w:pStyle
-    RunProps markRun; // the paragraph mark's run properties (w:pPr/w:rPr)
+    std::optional<int> numId, numLevel; // w:numPr: numbering instance (0: none) and level
+    QString style;                      // w:pStyle
+    RunProps markRun;                   // the paragraph mark's run properties (w:pPr/w:rPr)
 
     void override(const ParaProps& above);
     bool countsInCharacters() const

@@ -1,7 +1,7 @@
 #include "DocxStyles.h"
 
-#include "DocxFormat.h"
-#include "DocxXml.h"
+#include "../DocxFormat.h"
+#include "../DocxXml.h"
 
 #include <QSet>
 #include <QTextBlockFormat>
@@ -169,6 +169,8 @@ void ParaProps::override(const ParaProps& above)
     take(after, above.after);
     take(line, above.line);
     take(pageBreakBefore, above.pageBreakBefore);
+    take(numId, above.numId);
+    take(numLevel, above.numLevel);
     if (!above.style.isEmpty())
         style = above.style;
     markRun.override(above.markRun);
@@ -275,6 +277,15 @@ ParaProps ParaProps::Parse(QXmlStreamReader& reader, const ThemeFonts& theme)
                 spacing.value = *v;
                 props.line = spacing;
             }
+        } else if (name == QLatin1String("numPr")) {
+            while (reader.readNextStartElement()) {
+                if (Is(reader, QLatin1String("numId")))
+                    props.numId = IntAttr(reader, QLatin1String("val"), 0, 1 << 20);
+                else if (Is(reader, QLatin1String("ilvl")))
+                    props.numLevel = IntAttr(reader, QLatin1String("val"), 0, 8);
+                reader.skipCurrentElement();
+            }
+            continue;
         } else if (name == QLatin1String("pageBreakBefore"))
             props.pageBreakBefore = Toggle(reader);
         else if (name == QLatin1String("rPr")) {
