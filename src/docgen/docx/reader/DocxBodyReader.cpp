@@ -78,6 +78,15 @@ void ReadLimits::countCells(qint64 cells)
         throw DocxError(QStringLiteral("文件中的表格过大"));
 }
 
+void ReadLimits::preview(const QByteArray& xml) const
+{
+    auto count = [&](const char* tag) { return xml.count(QByteArray(tag) + '>') + xml.count(QByteArray(tag) + ' '); };
+    if (paragraphs + count("<w:p") > MaxParagraphs)
+        throw DocxError(QStringLiteral("文件中的段落过多（超过%1段），不像是文书模板").arg(MaxParagraphs));
+    if (runs + count("<w:r") > MaxRuns)
+        throw DocxError(QStringLiteral("文件中的文字片段过多（超过%1个），不像是文书模板").arg(MaxRuns));
+}
+
 BodyReader::BodyReader(QXmlStreamReader& reader, PartContext& context, QTextDocument& document)
     : m_reader(reader), m_context(context), m_cursor(&document)
 {
@@ -169,13 +178,17 @@ void BodyReader::readParagraph(int depth, const QString& tableStyle)
         if (started)
             return;
         started = true;
-        props = m_context.styles.paragraph(direct.style, tableStyle);
+        // Resolved through the styles once per style, not per paragraph.
+        const QString styleKey = direct.style + u'\x1d' + tableStyle;
+        auto base = m_paragraphBases.constFind(styleKey);
+        if (base == m_paragraphBases.constEnd())
+            base = m_paragraphBases.insert(styleKey, m_context.styles.paragraph(direct.style, tableStyle));
+        props = *base;
         props.override(direct);
-        RunProps mark = m_context.styles.run(direct.style, direct.markRun.style, tableStyle);
-        mark.override(direct.markRun);
+        const ResolvedRun& mark = resolveRun(direct.style, tableStyle, direct.markRun);
         m_paragraphStyle = direct.style;
         m_tableStyle = tableStyle;
-        beginBlock(props.toFormat(mark.pointSize.value_or(10.5)), mark.toFormat());
+        beginBlock(props.toFormat(mark.points), mark.format);
         first = m_cursor.block();
         joinList(props);
     };
@@ -257,6 +270,22 @@ void BodyReader::readInline(int depth)
     }
 }
 
+// Word repeats the same few formats over thousands of runs: each is
+// resolved through the styles once.
+const BodyReader::ResolvedRun& BodyReader::resolveRun(const QString& paragraphStyle, const QString& tableStyle,
+                                                      const RunProps& direct)
+{
+    const QString key = paragraphStyle + u'\x1d' + tableStyle + u'\x1d' + direct.key();
+    auto cached = m_runFormats.constFind(key);
+    if (cached == m_runFormats.constEnd()) {
+        RunProps props = m_context.styles.run(paragraphStyle, direct.style, tableStyle);
+        props.override(direct);
+        cached =
+            m_runFormats.insert(key, {props.toFormat(), props.hidden.value_or(false), props.pointSize.value_or(10.5)});
+    }
+    return *cached;
+}
+
 void BodyReader::insertText(const QString& text, const QTextCharFormat& format)
 {
     if (text.isEmpty() || inFieldInstruction())
@@ -328,10 +357,9 @@ void BodyReader::readRun()
         }
         if (!started) {
             started = true;
-            RunProps props = m_context.styles.run(m_paragraphStyle, direct.style, m_tableStyle);
-            props.override(direct);
-            format = props.toFormat();
-            hidden = props.hidden.value_or(false);
+            const ResolvedRun& resolved = resolveRun(m_paragraphStyle, m_tableStyle, direct);
+            format = resolved.format;
+            hidden = resolved.hidden;
         }
         if (m_reader.name() == QLatin1String("AlternateContent") && m_reader.namespaceUri() == kMarkupCompatibility) {
             flush();

@@ -35,6 +35,9 @@ struct ReadLimits {
     void countParagraph();
     void countRun();
     void countCells(qint64 cells);
+    // Counts the paragraphs and runs of a part's XML as Word writes them
+    // ("<w:p>", "<w:r ...") and refuses what would exceed the bounds.
+    void preview(const QByteArray& xml) const;
 };
 
 // What reading one part (the main document, a header, a footer) draws on.
@@ -112,6 +115,15 @@ private:
         bool resultShown = false;
     };
     std::vector<Field> m_fields;
+    // Resolved formats by styles and direct properties.
+    struct ResolvedRun {
+        QTextCharFormat format;
+        bool hidden = false;
+        double points = 10.5;
+    };
+    const ResolvedRun& resolveRun(const QString& paragraphStyle, const QString& tableStyle, const RunProps& direct);
+    QHash<QString, ResolvedRun> m_runFormats;
+    QHash<QString, ParaProps> m_paragraphBases;
 };
 
 } // namespace docx

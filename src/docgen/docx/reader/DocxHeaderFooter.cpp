@@ -11,6 +11,9 @@ namespace docx {
 
 void ReadPart(const QByteArray& xml, PartContext& context, QTextDocument& into, bool headerOrFooter, Section* section)
 {
+    // A file far beyond any template is refused at a glance, before it is
+    // parsed (the counting while reading catches other prefixes).
+    context.limits.preview(xml);
     // The reader reads the part as text, so that a picture's element can be
     // kept exactly as it stands.
     context.source = QString::fromUtf8(xml);

@@ -85,6 +85,28 @@ void RunProps::override(const RunProps& above)
         style = above.style;
 }
 
+QString RunProps::key() const
+{
+    auto flag = [](const std::optional<bool>& value) { return value ? (*value ? u'1' : u'0') : u'-'; };
+    QString key;
+    key.reserve(32 + style.size());
+    key += flag(bold);
+    key += flag(italic);
+    key += flag(underline);
+    key += flag(strike);
+    key += flag(hidden);
+    key += pointSize ? QString::number(*pointSize) : QStringLiteral("-");
+    key += u'\x1f';
+    key += ascii ? *ascii : QStringLiteral("\x1e");
+    key += u'\x1f';
+    key += eastAsia ? *eastAsia : QStringLiteral("\x1e");
+    key += u'\x1f';
+    key += color ? color->name(QColor::HexArgb) : QString();
+    key += verticalAlignment ? QChar(u'0' + int(*verticalAlignment)) : QChar(u'-');
+    key += style;
+    return key;
+}
+
 QTextCharFormat RunProps::toFormat() const
 {
     QTextCharFormat format;

@@ -28,6 +28,8 @@ struct RunProps {
     QString style; // w:rStyle
 
     void override(const RunProps& above);
+    // A text that is equal for equal properties, to look formats up by.
+    QString key() const;
     // The format of text with these properties (after resolving every layer).
     QTextCharFormat toFormat() const;
     static RunProps Parse(QXmlStreamReader& reader, const ThemeFonts& theme); // at <w:rPr>
