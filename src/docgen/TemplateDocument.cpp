@@ -1,7 +1,9 @@
 #include "TemplateDocument.h"
 
 #include "DataFolders.h"
+#include "docx/reader/DocxPicture.h"
 #include "docx/DocxReader.h"
+#include "docx/TemplateParts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,10 +75,9 @@ std::unique_ptr<QTextDocument> LoadTemplate(const QString& name)
     }
 }
 
-void FillPlaceholder(QTextDocument& document, const QString& placeholder, const QString& replacement)
+namespace {
+void fillIn(QTextDocument& document, const QString& placeholder, const QString& replacement)
 {
-    if (placeholder.isEmpty())
-        return;
     QTextCursor editing(&document);
     editing.beginEditBlock();
     QTextCursor found = document.find(placeholder, 0, QTextDocument::FindCaseSensitively);
@@ -93,6 +94,26 @@ void FillPlaceholder(QTextDocument& document, const QString& placeholder, const 
     }
     editing.endEditBlock();
 }
+} // namespace
+
+void FillPlaceholder(QTextDocument& document, const QString& placeholder, const QString& replacement)
+{
+    if (placeholder.isEmpty())
+        return;
+    fillIn(document, placeholder, replacement);
+    // The template's headers and footers are filled as its body is: here for
+    // printing, and in the saved Word file by replaying the fills.
+    if (docx::TemplateParts* parts = docx::TemplateParts::Of(document)) {
+        for (const auto kind :
+             {docx::HeaderFooterKind::Default, docx::HeaderFooterKind::First, docx::HeaderFooterKind::Even}) {
+            if (QTextDocument* header = parts->header(kind))
+                fillIn(*header, placeholder, replacement);
+            if (QTextDocument* footer = parts->footer(kind))
+                fillIn(*footer, placeholder, replacement);
+        }
+        parts->fills.append({placeholder, replacement});
+    }
+}
 
 void PasteAtPlaceholder(QTextCursor& cursor, const QString& placeholder, const QTextDocumentFragment& block)
 {
@@ -103,10 +124,14 @@ void PasteAtPlaceholder(QTextCursor& cursor, const QString& placeholder, const Q
     }
     // QTextCursor::insertFragment ignores an empty fragment and would leave
     // the placeholder standing; an empty block still takes its place.
-    if (block.isEmpty())
+    if (block.isEmpty()) {
         cursor.removeSelectedText();
-    else
+    } else {
         cursor.insertFragment(block);
+        // Pictures of the block bring their images along.
+        if (QTextDocument* document = cursor.document())
+            docx::RegisterPictureResources(*document);
+    }
 }
 
 QTextDocumentFragment CopyWholeDocument(const QTextDocument& document)

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace docx {
 namespace {
@@ -57,7 +58,15 @@ double TwipsToPixels(double twips)
 }
 int PixelsToTwips(double pixels)
 {
-    return qRound(pixels * 1440.0 / PixelsPerInch());
+    return int(RoundedWithin(pixels * 1440.0 / PixelsPerInch(), -kMaxTwips, kMaxTwips, 0));
+}
+
+qint64 RoundedWithin(double value, qint64 low, qint64 high, qint64 fallback)
+{
+    if (std::isnan(value))
+        return fallback;
+    // Clamped as a double first, so the conversion to an integer is defined.
+    return std::llround(std::clamp(value, double(low), double(high)));
 }
 
 RunFonts FontsOf(const QTextCharFormat& format, const QTextDocument& document)
