@@ -13,3 +13,7 @@ target_compile_definitions(tst_bail_application PRIVATE QUILLMERE_DOCGEN_TESTS="
 # Text of saved and printed PDFs, through the templates and the generators.
 quillmere_add_test(tst_pdf_text WIDGETS SOURCES ${_docgen_tests}/tst_pdf_text.cpp ${_docgen_tests}/GeneratorDriver.h)
 target_compile_definitions(tst_pdf_text PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
+
+# Firm-edited templates through the generators: letterhead in every output.
+quillmere_add_test(tst_firm_outputs WIDGETS SOURCES ${_docgen_tests}/tst_firm_outputs.cpp ${_docgen_tests}/GeneratorDriver.h)
+target_compile_definitions(tst_firm_outputs PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")

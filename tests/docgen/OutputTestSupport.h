@@ -2,6 +2,7 @@
 // Shared by the tests of printed, PDF and RTF output: a document with the
 // letterhead a firm puts in its template, and what independent readers
 // (pdfinfo, pdftotext, pdfimages, LibreOffice) find in a file.
+#include "TemplateDocument.h"
 #include "docx/DocxFormat.h"
 #include "docx/TemplateParts.h"
 
@@ -111,8 +112,8 @@ inline std::unique_ptr<QTextDocument> LetterheadDocument(int paragraphs = 130)
     using docx::HeaderFooterKind;
     parts.setHeader(HeaderFooterKind::Default,
                     Part(QStringLiteral("北京市衡平律师事务所 朝阳区建国路88号 承办：{律师姓名}"), true));
-    // The body's fills so far, which the header's placeholder takes too.
-    parts.fills << std::make_pair(QStringLiteral("{律师姓名}"), QStringLiteral("王明"));
+    // Filling reaches the header's placeholder too.
+    FillPlaceholder(*document, QStringLiteral("{律师姓名}"), QStringLiteral("王明"));
     parts.setHeader(HeaderFooterKind::First, Part(QStringLiteral("首页页眉衡平律师事务所"), false));
     parts.setHeader(HeaderFooterKind::Even, Part(QStringLiteral("偶数页页眉衡平"), true));
     parts.setFooter(HeaderFooterKind::Default, PageNumberFooter(QString()));

@@ -1,6 +1,5 @@
 #include "PageFields.h"
 
-#include "TemplateDocument.h"
 #include "docx/DocxFormat.h"
 
 #include <QTextBlock>
@@ -27,17 +26,6 @@ QString fieldName(const QTextCharFormat& format)
     return instruction.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty).toUpper();
 }
 } // namespace
-
-std::unique_ptr<QTextDocument> FilledPart(const QTextDocument* part, const TemplateParts& parts)
-{
-    if (!part)
-        return nullptr;
-    std::unique_ptr<QTextDocument> copy(part->clone());
-    for (const auto& [placeholder, replacement] : parts.fills)
-        if (copy->toPlainText().contains(placeholder))
-            FillPlaceholder(*copy, placeholder, replacement);
-    return copy;
-}
 
 std::unique_ptr<QTextDocument> WithPageNumbers(const QTextDocument* part, int number, int count)
 {

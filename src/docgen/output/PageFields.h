@@ -18,11 +18,6 @@ namespace output {
 // pages' own where the section sets them apart, else the default.
 docx::HeaderFooterKind KindForPage(const docx::PageSetup& page, int number);
 
-// A copy of a header or footer of `parts` with the placeholders the body was
-// filled with filled the same way, in the same order (those still standing:
-// a header the filling reached already stays as it is). Null for a null part.
-std::unique_ptr<QTextDocument> FilledPart(const QTextDocument* part, const docx::TemplateParts& parts);
-
 // A copy of `part` whose PAGE fields show `number` and whose NUMPAGES (and
 // SECTIONPAGES) fields show `count`; other fields keep the result Word last
 // showed. Null for a null part.

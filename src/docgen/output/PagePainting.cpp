@@ -104,7 +104,7 @@ std::unique_ptr<QTextDocument> PagedDocument::partForPage(bool header, int numbe
     if (!part || part->isEmpty())
         return nullptr;
     const int count = m_pages > 0 ? m_pages : MeasuringNumber;
-    return laidOut(WithPageNumbers(FilledPart(part, *parts).get(), m_pages > 0 ? number : MeasuringNumber, count));
+    return laidOut(WithPageNumbers(part, m_pages > 0 ? number : MeasuringNumber, count));
 }
 
 void PagedDocument::paintPage(QPainter& painter, int index) const

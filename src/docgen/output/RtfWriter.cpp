@@ -1,6 +1,5 @@
 #include "RtfWriter.h"
 
-#include "PageFields.h"
 #include "RtfPicture.h"
 #include "docx/DocxFormat.h"
 #include "docx/TemplateParts.h"
@@ -159,11 +158,10 @@ private:
         if (!parts)
             return {};
         QByteArray out;
-        const auto write = [&](const QTextDocument* templatePart, const char* destination) {
-            const std::unique_ptr<QTextDocument> part = FilledPart(templatePart, *parts);
+        const auto write = [&](const QTextDocument* part, const char* destination) {
             if (!part)
                 return;
-            m_part = part.get();
+            m_part = part;
             out += QByteArray("{\\") + destination + ' ';
             writeFrame(out, part->rootFrame(), false);
             out += "}\n";
