@@ -15,6 +15,11 @@
 #include <QTextDocument>
 #include <new>
 
+bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device)
+{
+    return output::PaintPages(document, device);
+}
+
 QByteArray WritePdf(const QTextDocument& document)
 {
     QByteArray pdf;

@@ -4,10 +4,16 @@
 
 #include <QString>
 
+class QPagedPaintDevice;
 class QTextDocument;
 
 // What a generated document becomes outside the program: a PDF, or a file
 // in the format its name asks for. (Pages themselves: PagePainting.h.)
+
+// Paints every page of the document on the device (a printer or a PDF
+// writer): the template's sheet and margins, its header and footer. False if
+// the device could not be painted on.
+bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device);
 
 // The document on the template's pages, with its header and footer, as a
 // PDF whose text layer is the document's text.
