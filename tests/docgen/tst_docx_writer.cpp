@@ -239,6 +239,37 @@ private slots:
         QCOMPARE(savedParts.size(), parts.size());
     }
 
+    // A saved file names the faces of the template and of the user's
+    // formatting, never the face this machine showed them in.
+    void savedFilesNameChosenFacesOnly()
+    {
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Noto Serif CJK SC")));
+        QTextCursor cursor(&document);
+        QTextCharFormat substitute;
+        substitute.setFontFamilies({QStringLiteral("Noto Sans CJK SC")});
+        cursor.insertText(QStringLiteral("替代字体"), substitute);
+        QTextCharFormat hei;
+        hei.setFontFamilies(
+            {QStringLiteral("Times New Roman"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
+        cursor.insertText(QStringLiteral("黑体字"), hei);
+        const QMap<QString, QByteArray> fresh = unzip(WriteDocx(document));
+        for (const char* part : {"word/document.xml", "word/styles.xml"}) {
+            QVERIFY2(!fresh.value(QString::fromLatin1(part)).contains("Noto"), part);
+            QVERIFY2(fresh.value(QString::fromLatin1(part)).contains("w:eastAsia=\"宋体\""), part);
+        }
+        QVERIFY(fresh.value(QStringLiteral("word/document.xml")).contains("w:eastAsia=\"黑体\""));
+
+        const auto firm = ReadDocx(ReadBytes(FixturePath(QStringLiteral("firm/委托律师合同民事类.docx"))));
+        QTextCursor end(firm.get());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("律师补充的文字"));
+        const QMap<QString, QByteArray> saved = unzip(WriteDocx(*firm));
+        QVERIFY(!saved.value(QStringLiteral("word/document.xml")).contains("Noto"));
+        QCOMPARE(saved.value(QStringLiteral("word/styles.xml")),
+                 unzip(docx::TemplateParts::Of(*firm)->package).value(QStringLiteral("word/styles.xml")));
+    }
+
     // A picture the user deletes in the view is gone from the saved file;
     // the others stay.
     void deletedPictureLeavesThePackage()
