@@ -1,16 +1,18 @@
 #include "TemplateDocument.h"
 
 #include "DataFolders.h"
-#include "docx/reader/DocxPicture.h"
 #include "docx/DocxReader.h"
 #include "docx/TemplateParts.h"
+#include "docx/reader/DocxPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 TemplateError::TemplateError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
@@ -22,6 +24,58 @@ QString& folderOverride()
 {
     static QString folder;
     return folder;
+}
+} // namespace
+
+namespace {
+// A copy of a document read from a Word file, its parts beside the body included.
+std::unique_ptr<QTextDocument> copyOf(const QTextDocument& original)
+{
+    std::unique_ptr<QTextDocument> copy(original.clone());
+    copy->setDocumentMargin(original.documentMargin());
+    copy->setDefaultFont(original.defaultFont());
+    copy->setDefaultTextOption(original.defaultTextOption());
+    docx::RegisterPictureResources(*copy);
+    if (const docx::TemplateParts* parts = docx::TemplateParts::Of(original)) {
+        docx::TemplateParts& copied = docx::TemplateParts::Ensure(*copy);
+        copied.package = parts->package;
+        for (const auto kind :
+             {docx::HeaderFooterKind::Default, docx::HeaderFooterKind::First, docx::HeaderFooterKind::Even}) {
+            if (const QTextDocument* header = parts->header(kind))
+                copied.setHeader(kind, copyOf(*header));
+            if (const QTextDocument* footer = parts->footer(kind))
+                copied.setFooter(kind, copyOf(*footer));
+        }
+    }
+    copy->setModified(false);
+    return copy;
+}
+
+// Templates are read from their file each time (a firm may have edited one
+// meanwhile), but a file read before is not parsed again: its document is
+// copied, which takes a fraction of the time.
+std::unique_ptr<QTextDocument> readCached(const QByteArray& contents)
+{
+    // The copies kept belong to the application, so they go when it goes.
+    struct Parsed {
+        QByteArray contents;
+        QPointer<QTextDocument> document;
+    };
+    static std::vector<Parsed> cache;
+    for (const Parsed& parsed : cache)
+        if (parsed.document && parsed.contents == contents)
+            return copyOf(*parsed.document);
+    std::unique_ptr<QTextDocument> document = ReadDocx(contents);
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        if (cache.size() >= 16) {
+            delete cache.front().document;
+            cache.erase(cache.begin());
+        }
+        QTextDocument* kept = copyOf(*document).release();
+        kept->setParent(application);
+        cache.push_back({contents, kept});
+    }
+    return document;
 }
 } // namespace
 
@@ -68,7 +122,7 @@ std::unique_ptr<QTextDocument> LoadTemplate(const QString& name)
     if (contents.size() > kMaxTemplateBytes)
         throw TemplateError(QStringLiteral("模板“%1”的文件过大，不是有效的模板（%2）。").arg(name, shownPath));
     try {
-        return ReadDocx(contents);
+        return readCached(contents);
     } catch (const DocxError& error) {
         throw TemplateError(QStringLiteral("模板“%1”无法读取：%2（%3）。请用Word重新保存该模板，或恢复原来的模板。")
                                 .arg(name, error.reason(), shownPath));

@@ -4,6 +4,7 @@
 #include "DocgenTestSupport.h"
 #include "TemplateDocument.h"
 #include "docx/DocxFormat.h"
+#include "docx/DocxPackage.h"
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
 #include "docx/TemplateParts.h"
@@ -237,6 +238,72 @@ private slots:
                 QVERIFY2(savedParts.value(part) == parts.value(part), qPrintable(part));
         }
         QCOMPARE(savedParts.size(), parts.size());
+    }
+
+    // A saved file names the faces of the template and of the user's
+    // formatting, never the face this machine showed them in.
+    void savedFilesNameChosenFacesOnly()
+    {
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Noto Serif CJK SC")));
+        QTextCursor cursor(&document);
+        QTextCharFormat substitute;
+        substitute.setFontFamilies({QStringLiteral("Noto Sans CJK SC")});
+        cursor.insertText(QStringLiteral("替代字体"), substitute);
+        QTextCharFormat hei;
+        hei.setFontFamilies(
+            {QStringLiteral("Times New Roman"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
+        cursor.insertText(QStringLiteral("黑体字"), hei);
+        const QMap<QString, QByteArray> fresh = unzip(WriteDocx(document));
+        for (const char* part : {"word/document.xml", "word/styles.xml"}) {
+            QVERIFY2(!fresh.value(QString::fromLatin1(part)).contains("Noto"), part);
+            QVERIFY2(fresh.value(QString::fromLatin1(part)).contains("w:eastAsia=\"宋体\""), part);
+        }
+        QVERIFY(fresh.value(QStringLiteral("word/document.xml")).contains("w:eastAsia=\"黑体\""));
+
+        const auto firm = ReadDocx(ReadBytes(FixturePath(QStringLiteral("firm/委托律师合同民事类.docx"))));
+        QTextCursor end(firm.get());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("律师补充的文字"));
+        const QMap<QString, QByteArray> saved = unzip(WriteDocx(*firm));
+        QVERIFY(!saved.value(QStringLiteral("word/document.xml")).contains("Noto"));
+        QCOMPARE(saved.value(QStringLiteral("word/styles.xml")),
+                 unzip(docx::TemplateParts::Of(*firm)->package).value(QStringLiteral("word/styles.xml")));
+    }
+
+    // A contract with the firm's clauses pasted into it: the clauses'
+    // pictures come from another package and get files of their own.
+    void pastedPicturesGetFilesOfTheirOwn()
+    {
+        if (!HasPythonDocx())
+            QSKIP("python3-docx is not installed");
+        SetTemplateFolder(QFileInfo(FixturePath(QStringLiteral("firm/委托律师合同民事类.docx"))).absolutePath());
+        const auto contract = LoadTemplate(QStringLiteral("委托律师合同民事类"));
+        const auto clauses = LoadTemplate(QStringLiteral("委托律师合同民事类二条后"));
+        SetTemplateFolder(QString());
+        auto drawings = [](const QTextDocument& document) {
+            return document.toPlainText().count(QChar::ObjectReplacementCharacter);
+        };
+        const int expected = drawings(*contract) + drawings(*clauses);
+        QVERIFY(drawings(*clauses) > 0);
+        QTextCursor cursor(contract.get());
+        PasteAtPlaceholder(cursor, QStringLiteral("{第二条以后的条款}"), CopyWholeDocument(*clauses));
+        QTemporaryDir folder;
+        const QString path = saved(*contract, folder);
+        const QJsonObject package = pythonPackage(path);
+        QCOMPARE(package.value(QStringLiteral("pictures")).toInt(), expected);
+        // Every picture of the body names a picture file the package holds.
+        const QMap<QString, QByteArray> parts = unzip(ReadBytes(path));
+        const auto rels = docx::ParseRelationships(parts.value(QStringLiteral("word/_rels/document.xml.rels")),
+                                                   QStringLiteral("word/document.xml"));
+        static const QRegularExpression embed(QStringLiteral("r:embed=\"([^\"]+)\""));
+        int named = 0;
+        for (const auto& match :
+             embed.globalMatch(QString::fromUtf8(parts.value(QStringLiteral("word/document.xml"))))) {
+            QVERIFY2(parts.contains(rels.value(match.captured(1)).target), qPrintable(match.captured(1)));
+            ++named;
+        }
+        QCOMPARE(named, expected);
     }
 
     // A picture the user deletes in the view is gone from the saved file;

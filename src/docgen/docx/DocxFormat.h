@@ -33,6 +33,9 @@ struct RunFonts {
     QString eastAsia;
 };
 RunFonts FontsOf(const QTextCharFormat& format, const QTextDocument& document);
+// A face this machine shows text in instead of the one asked for ("Noto
+// Serif CJK SC" for 宋体), or a generic family: never named in a saved file.
+bool IsSubstituteFace(const QString& face);
 // Sets the Word faces and, for the screen, the families Qt falls back through
 // glyph by glyph (Latin face, Chinese face, an installed Chinese face).
 void SetRunFonts(QTextCharFormat& format, const QString& ascii, const QString& eastAsia);

@@ -28,9 +28,10 @@ QTextListFormat::Style styleOf(const QString& format)
 }
 } // namespace
 
-Numbering::Numbering(const QByteArray& numberingXml)
+void Numbering::parse() const
 {
-    QXmlStreamReader reader(numberingXml);
+    m_parsed = true;
+    QXmlStreamReader reader(m_xml);
     if (!reader.readNextStartElement())
         return;
     while (reader.readNextStartElement()) {
@@ -71,6 +72,8 @@ Numbering::Numbering(const QByteArray& numberingXml)
 
 std::optional<QTextListFormat> Numbering::listFormat(int numId, int level) const
 {
+    if (!m_parsed)
+        parse();
     const auto instance = m_instances.constFind(numId);
     if (instance == m_instances.constEnd())
         return std::nullopt;

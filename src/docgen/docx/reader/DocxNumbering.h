@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QTextListFormat>
@@ -13,7 +14,9 @@ namespace docx {
 class Numbering {
 public:
     Numbering() = default;
-    explicit Numbering(const QByteArray& numberingXml);
+    // Read when a paragraph first asks for its numbering: most templates
+    // number nothing, and their numbering part is large.
+    explicit Numbering(const QByteArray& numberingXml) : m_xml(numberingXml) {}
 
     // The list format of level `level` of instance `numId`, carrying both,
     // or nothing when the file defines no such numbering (or "no numbering").
@@ -29,8 +32,11 @@ private:
     struct Abstract {
         Level levels[MaxLevel + 1];
     };
-    QHash<int, Abstract> m_abstracts; // by abstractNumId
-    QHash<int, int> m_instances;      // numId -> abstractNumId
+    void parse() const;
+    QByteArray m_xml;
+    mutable bool m_parsed = false;
+    mutable QHash<int, Abstract> m_abstracts; // by abstractNumId
+    mutable QHash<int, int> m_instances;      // numId -> abstractNumId
 };
 
 } // namespace docx

@@ -33,8 +33,10 @@ ThemeFonts ThemeFonts::Parse(const QByteArray& themeXml)
     bool inFontScheme = false;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
+        // The fonts are all the reader needs of the theme; colours and
+        // effects after them are not read.
         if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("fontScheme"))
-            inFontScheme = false;
+            break;
         if (token != QXmlStreamReader::StartElement)
             continue;
         const auto name = reader.name();

@@ -15,36 +15,12 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include <memory>
+#include <vector>
 
 namespace docx {
 namespace {
 const QString kImageType = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
-
-struct Entry {
-    QString name;
-    QByteArray data;
-};
-
-// Every part of the template package, in its order.
-QList<Entry> readEntries(const QByteArray& package)
-{
-    QByteArray contents = package;
-    QBuffer buffer(&contents);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdUnzip))
-        throw DocxError(QStringLiteral("模板文件已损坏"));
-    QList<Entry> entries;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::ReadOnly))
-            throw DocxError(QStringLiteral("模板文件已损坏"));
-        entries.push_back({zip.getCurrentFileName(), file.readAll()});
-        file.close();
-    }
-    return entries;
-}
 
 // The main document's XML split around its body: what stands before the
 // body's content, the last section's element, and what follows the body.
@@ -157,29 +133,60 @@ QByteArray hashOf(const QByteArray& data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Sha1);
 }
+// A template's parts and its main document's frame, taken apart once for
+// all the documents saved from it.
+struct Unpacked {
+    QByteArray package;
+    QList<ZipEntry> entries;
+    QString mainPart;
+    DocumentFrame frame;
+};
+
+const Unpacked& unpacked(const QByteArray& package)
+{
+    static std::vector<std::shared_ptr<const Unpacked>> cache;
+    for (const auto& known : cache)
+        if (known->package == package)
+            return *known;
+    auto fresh = std::make_shared<Unpacked>();
+    fresh->package = package;
+    fresh->entries = UnzipParts(package);
+    fresh->mainPart = QStringLiteral("word/document.xml");
+    for (const ZipEntry& part : fresh->entries)
+        if (part.name == QLatin1String("_rels/.rels"))
+            for (const Relationship& relationship : ParseRelationships(part.data, QString()))
+                if (relationship.type == QLatin1String("officeDocument"))
+                    for (const ZipEntry& candidate : fresh->entries)
+                        if (candidate.name.compare(relationship.target, Qt::CaseInsensitive) == 0)
+                            fresh->mainPart = candidate.name;
+    for (const ZipEntry& part : fresh->entries)
+        if (part.name.compare(fresh->mainPart, Qt::CaseInsensitive) == 0)
+            fresh->frame = frameOf(part.data);
+    if (cache.size() >= 8)
+        cache.erase(cache.begin());
+    cache.push_back(fresh);
+    return *fresh;
+}
 } // namespace
 
 QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& parts)
 {
-    QList<Entry> entries = readEntries(parts.package);
+    const Unpacked& template_ = unpacked(parts.package);
+    QList<ZipEntry> entries = template_.entries;
     QHash<QString, qsizetype> byName;
     for (qsizetype i = 0; i < entries.size(); ++i)
         byName.insert(entries[i].name.toLower(), i);
-    auto entry = [&](const QString& name) -> Entry* {
+    auto entry = [&](const QString& name) -> ZipEntry* {
         const auto found = byName.constFind(name.toLower());
         return found == byName.constEnd() ? nullptr : &entries[*found];
     };
 
-    QString mainPart = QStringLiteral("word/document.xml");
-    if (const Entry* packageRels = entry(QStringLiteral("_rels/.rels")))
-        for (const Relationship& relationship : ParseRelationships(packageRels->data, QString()))
-            if (relationship.type == QLatin1String("officeDocument") && entry(relationship.target))
-                mainPart = relationship.target;
-    Entry* main = entry(mainPart);
+    const QString mainPart = template_.mainPart;
+    ZipEntry* main = entry(mainPart);
     if (!main)
         throw DocxError(QStringLiteral("模板文件已损坏"));
     const QString relsName = RelationshipsPartOf(mainPart);
-    Entry* rels = entry(relsName);
+    ZipEntry* rels = entry(relsName);
     const Relationships relationships = rels ? ParseRelationships(rels->data, mainPart) : Relationships();
 
     // Pictures: the template's picture files by content, so that a picture
@@ -187,11 +194,11 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
     QHash<QByteArray, QString> idByContent;
     for (auto it = relationships.cbegin(); it != relationships.cend(); ++it)
         if (it->type == QLatin1String("image") && !it->external)
-            if (const Entry* media = entry(it->target))
+            if (const ZipEntry* media = entry(it->target))
                 idByContent.insert(hashOf(media->data), it.key());
     QSet<QString> usedIds;
     QList<std::pair<QString, QString>> addedRelationships;
-    QList<Entry> addedMedia;
+    QList<ZipEntry> addedMedia;
     QSet<QString> addedExtensions;
     const PictureIds pictureIds = [&](const QTextImageFormat& format) -> QString {
         const QByteArray data = format.property(PictureDataProperty).toByteArray();
@@ -203,7 +210,7 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
             id = QStringLiteral("rIdQm%1").arg(addedMedia.size() + 1);
             const QString extension = extensionOf(data);
             QString target = QStringLiteral("media/quillmere%1.%2").arg(addedMedia.size() + 1).arg(extension);
-            addedMedia.push_back({ResolveTarget(mainPart, target), data});
+            addedMedia.push_back({ResolveTarget(mainPart, target), data, {}, 0, 0, 0});
             addedRelationships.push_back({id, target});
             addedExtensions.insert(extension);
             idByContent.insert(hash, id);
@@ -212,7 +219,7 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
         return id;
     };
 
-    const DocumentFrame frame = frameOf(main->data);
+    const DocumentFrame& frame = template_.frame;
     QByteArray body;
     {
         QBuffer buffer(&body);
@@ -224,6 +231,7 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
         WriteBody(xml, document, pictureIds, frame.section);
     }
     main->data = frame.head.toUtf8() + body + frame.tail.toUtf8();
+    main->compressed.clear();
 
     // Pictures the body no longer shows leave the package, unless another
     // part still shows them.
@@ -234,9 +242,11 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
             droppedIds.insert(it.key());
             droppedMedia.insert(it->target.toLower());
         }
-    if (rels && (!droppedIds.isEmpty() || !addedRelationships.isEmpty()))
+    if (rels && (!droppedIds.isEmpty() || !addedRelationships.isEmpty())) {
         rels->data = writeRelationships(rels->data, droppedIds, addedRelationships);
-    for (const Entry& other : entries)
+        rels->compressed.clear();
+    }
+    for (const ZipEntry& other : entries)
         if (other.name.endsWith(QLatin1String(".rels"), Qt::CaseInsensitive) && other.name != relsName) {
             const QString from = other.name.section(QLatin1Char('/'), 0, -3) + QLatin1Char('/') +
                                  other.name.section(QLatin1Char('/'), -1).chopped(5);
@@ -250,18 +260,24 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
         if (relationship.type == QLatin1String("header") || relationship.type == QLatin1String("footer"))
             headerFooterParts.insert(relationship.target.toLower());
 
-    QList<std::pair<QString, QByteArray>> out;
-    for (Entry& part : entries) {
+    // Parts left as they were keep their compressed bytes.
+    auto change = [](ZipEntry& part, QByteArray data) {
+        if (data != part.data) {
+            part.data = std::move(data);
+            part.compressed.clear();
+        }
+    };
+    QList<ZipEntry> out;
+    for (ZipEntry& part : entries) {
         if (droppedMedia.contains(part.name.toLower()))
             continue;
         if (headerFooterParts.contains(part.name.toLower()))
-            part.data = FillPart(part.data, parts.fills);
+            change(part, FillPart(part.data, parts.fills));
         if (part.name == QLatin1String("[Content_Types].xml"))
-            part.data = withImageTypes(part.data, addedExtensions);
-        out.push_back({part.name, part.data});
+            change(part, withImageTypes(part.data, addedExtensions));
+        out.push_back(part);
     }
-    for (const Entry& media : addedMedia)
-        out.push_back({media.name, media.data});
+    out.append(addedMedia);
     return ZipParts(out);
 }
 
