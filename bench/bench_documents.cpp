@@ -1,23 +1,34 @@
 // How long the document engine takes on the longest template: loading and
 // filling it, laying it out in an editable view, and saving it in each
-// format. Prints the median of several runs of each step, in milliseconds.
+// format; generating and saving it as .docx against LibreOffice converting
+// the same template; and from pressing "生成" to the result screen painted.
+// Prints the median of several runs of each step, in milliseconds (the
+// processor time beside it is what other programs on a busy machine do not
+// inflate).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_documents [runs]
 #include "DocumentOutput.h"
+#include "ScreenFactory.h"
 #include "TemplateDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -26,17 +37,127 @@ const QStringList kTemplates = {
     QStringLiteral("委托律师合同民事类"), QStringLiteral("委托律师合同刑事类"),
 };
 
-double medianMs(int runs, const std::function<void()>& step)
+struct Timing {
+    double wallMs = 0; // median
+    double cpuMs = 0;  // median processor time of this process
+};
+
+double processCpuMs()
 {
-    QList<double> times;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+Timing measure(int runs, const std::function<void()>& step)
+{
+    QList<double> walls, cpus;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
+        const double cpu = processCpuMs();
         timer.start();
         step();
-        times << timer.nsecsElapsed() / 1e6;
+        walls << timer.nsecsElapsed() / 1e6;
+        cpus << processCpuMs() - cpu;
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
+}
+
+double medianMs(int runs, const std::function<void()>& step)
+{
+    return measure(runs, step).wallMs;
+}
+
+void print(const char* what, const Timing& timing)
+{
+    std::printf("  %-26s%8.2f ms (CPU %6.2f ms)\n", what, timing.wallMs, timing.cpuMs);
+}
+
+// LibreOffice converting the template to .docx, as a lawyer without this
+// program would make the document; the median of a few runs after one that
+// sets up its profile. Negative when LibreOffice is not installed.
+double libreOfficeMs(const QString& templatePath, int runs)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return -1;
+    QTemporaryDir folder;
+    const QStringList arguments = {QStringLiteral("-env:UserInstallation=file://") +
+                                       folder.filePath(QStringLiteral("profile")),
+                                   QStringLiteral("--headless"),
+                                   QStringLiteral("--convert-to"),
+                                   QStringLiteral("docx"),
+                                   QStringLiteral("--outdir"),
+                                   folder.filePath(QStringLiteral("out")),
+                                   templatePath};
+    auto convert = [&] {
+        QProcess process;
+        process.start(soffice, arguments);
+        process.waitForFinished(300000);
+    };
+    convert(); // sets up the profile
+    return medianMs(runs, convert);
+}
+
+// From pressing "生成" on the input screen to the result screen painted with
+// the filled document.
+Timing generateToPainted(const QString& inputScreen, int runs)
+{
+    std::unique_ptr<QWidget> form(CreateScreen(inputScreen));
+    if (!form)
+        return {};
+    form->show();
+    QCoreApplication::processEvents();
+    auto* generate = form->findChild<QPushButton*>(QStringLiteral("生成按钮"));
+    if (!generate)
+        return {};
+
+    // Watches for the first paint of the result screen's document view after
+    // its hint panel is gone, then closes the screen.
+    class PaintWatch : public QObject {
+    public:
+        QElapsedTimer clock;
+        double cpuStart = 0;
+        double wallMs = -1, cpuMs = -1;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (wallMs >= 0 || event->type() != QEvent::Paint || !watched->parent() ||
+                watched->parent()->objectName() != QStringLiteral("模板"))
+                return false;
+            auto* view = qobject_cast<QTextEdit*>(watched->parent());
+            QWidget* screen = view ? view->window() : nullptr;
+            QWidget* hint = screen ? screen->findChild<QWidget*>(QStringLiteral("提示框")) : nullptr;
+            if (!screen || (hint && hint->isVisible()))
+                return false;
+            wallMs = clock.nsecsElapsed() / 1e6;
+            cpuMs = processCpuMs() - cpuStart;
+            // Closed with its "返回" button, as a lawyer closes it.
+            QTimer::singleShot(0, screen, [screen] {
+                if (auto* back = screen->findChild<QPushButton*>(QStringLiteral("返回按钮")))
+                    back->click();
+            });
+            return false;
+        }
+    };
+    QList<double> walls, cpus;
+    for (int i = 0; i < runs; ++i) {
+        PaintWatch watch;
+        qApp->installEventFilter(&watch);
+        watch.cpuStart = processCpuMs();
+        watch.clock.start();
+        generate->click(); // returns once the result screen is closed
+        qApp->removeEventFilter(&watch);
+        if (watch.wallMs < 0)
+            return {};
+        walls << watch.wallMs;
+        cpus << watch.cpuMs;
+        QCoreApplication::processEvents();
+    }
+    std::sort(walls.begin(), walls.end());
+    std::sort(cpus.begin(), cpus.end());
+    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
 }
 
 // Every placeholder of the document filled with a text of realistic length.
@@ -67,6 +188,7 @@ std::unique_ptr<QTextDocument> filledContract(const QString& name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0); // each figure as soon as it is known
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
 
     // The longest template, its added clauses included.
@@ -91,7 +213,7 @@ int main(int argc, char* argv[])
     std::printf("longest template: %s (%d characters filled), median of %d runs\n", qPrintable(longest), longestSize,
                 runs);
 
-    std::printf("  load and fill:            %8.2f ms\n", medianMs(runs, [&] { fill(); }));
+    print("load and fill:", measure(runs, [&] { fill(); }));
 
     std::printf("  show in the editable view:%8.2f ms\n", medianMs(runs, [&] {
                     QTextEdit view;
@@ -106,6 +228,33 @@ int main(int argc, char* argv[])
 
     const auto document = fill();
     QTemporaryDir folder;
+
+    // Generating the document and saving it as .docx, against LibreOffice
+    // converting the same template.
+    const QString generated = folder.filePath(QStringLiteral("生成.docx"));
+    const Timing ours = measure(runs, [&] {
+        if (!SaveDocument(*fill(), generated).isEmpty())
+            std::printf("saving %s failed\n", qPrintable(generated));
+    });
+    print("generate and save .docx:", ours);
+    const QString templatePath = QDir(TemplateFolder()).filePath(longest + QStringLiteral(".docx"));
+    const QString source = QFileInfo::exists(templatePath)
+                               ? templatePath
+                               : QStringLiteral(":/模板通用/") + longest + QStringLiteral(".docx");
+    QString copied = folder.filePath(QStringLiteral("template.docx"));
+    QFile::copy(source, copied);
+    const double libreOffice = libreOfficeMs(copied, 3);
+    if (libreOffice < 0)
+        std::printf("  LibreOffice (soffice) is not installed: no comparison\n");
+    else
+        std::printf("  soffice --convert-to docx: %8.2f ms, %.0f times as long as generating and saving here\n",
+                    libreOffice, libreOffice / ours.wallMs);
+
+    for (const char* screen : {"CivilEngagementForm", "BreachLetterForm"}) {
+        const Timing painted = generateToPainted(QString::fromLatin1(screen), std::min(runs, 7));
+        std::printf("  生成 to result painted (%s):%8.2f ms (CPU %6.2f ms)\n", screen, painted.wallMs, painted.cpuMs);
+    }
+
     for (const char* name : {"申请书.docx", "申请书.doc", "申请书.pdf"}) {
         const QString path = folder.filePath(QString::fromUtf8(name));
         const double ms = medianMs(runs, [&] {

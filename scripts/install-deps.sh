@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libquazip1-qt6-dev
+  # PDF text maps rewritten after Qt writes a PDF
+  libqpdf-dev
   fonts-noto-cjk
   # tests: reading saved documents with independent readers
   python3-docx poppler-utils

@@ -5,19 +5,41 @@ set(_engine ${CMAKE_CURRENT_LIST_DIR})
 # Reading and writing documents needs Qt Gui only, so it lives in the core.
 target_sources(quillmere_core PRIVATE
   ${_engine}/TemplateDocument.h ${_engine}/TemplateDocument.cpp
-  ${_engine}/DocumentOutput.h ${_engine}/DocumentOutput.cpp
   ${_engine}/docx/DocxFormat.h ${_engine}/docx/DocxFormat.cpp
   ${_engine}/docx/TemplateParts.h ${_engine}/docx/TemplateParts.cpp
   ${_engine}/docx/DocxXml.h ${_engine}/docx/DocxXml.cpp
   ${_engine}/docx/DocxPackage.h ${_engine}/docx/DocxPackage.cpp
-  ${_engine}/docx/DocxStyles.h ${_engine}/docx/DocxStyles.cpp
+  ${_engine}/docx/reader/DocxStyles.h ${_engine}/docx/reader/DocxStyles.cpp
+  ${_engine}/docx/reader/DocxNumbering.h ${_engine}/docx/reader/DocxNumbering.cpp
+  ${_engine}/docx/reader/DocxSection.h ${_engine}/docx/reader/DocxSection.cpp
+  ${_engine}/docx/reader/DocxPicture.h ${_engine}/docx/reader/DocxPicture.cpp
+  ${_engine}/docx/reader/DocxBodyReader.h ${_engine}/docx/reader/DocxBodyReader.cpp ${_engine}/docx/reader/DocxTableReader.cpp
+  ${_engine}/docx/reader/DocxHeaderFooter.h ${_engine}/docx/reader/DocxHeaderFooter.cpp
   ${_engine}/docx/DocxReader.h ${_engine}/docx/DocxReader.cpp
+  ${_engine}/docx/writer/DocxZip.h ${_engine}/docx/writer/DocxZip.cpp
+  ${_engine}/docx/writer/DocxBodyWriter.h ${_engine}/docx/writer/DocxBodyWriter.cpp
+  ${_engine}/docx/writer/DocxNewPackage.h ${_engine}/docx/writer/DocxNewPackage.cpp
+  ${_engine}/docx/writer/DocxPartFill.h ${_engine}/docx/writer/DocxPartFill.cpp
+  ${_engine}/docx/writer/DocxCarryOver.h ${_engine}/docx/writer/DocxCarryOver.cpp
   ${_engine}/docx/DocxWriter.h ${_engine}/docx/DocxWriter.cpp
-  ${_engine}/docx/RtfWriter.h ${_engine}/docx/RtfWriter.cpp)
+  # Outputs: pages with header and footer, PDF with its text map, RTF.
+  ${_engine}/output/PageFields.h ${_engine}/output/PageFields.cpp
+  ${_engine}/output/PagePainting.h ${_engine}/output/PagePainting.cpp
+  ${_engine}/output/TextItemRecorder.h ${_engine}/output/TextItemRecorder.cpp
+  ${_engine}/output/PdfTextMap.h ${_engine}/output/PdfTextMap.cpp
+  ${_engine}/output/RtfPicture.h ${_engine}/output/RtfPicture.cpp
+  ${_engine}/output/RtfWriter.h ${_engine}/output/RtfWriter.cpp
+  ${_engine}/output/DocumentOutput.h ${_engine}/output/DocumentOutput.cpp)
+
+# The output layer is reached by its file names, as the screens above it use them.
+target_include_directories(quillmere_core PUBLIC ${_engine}/output)
+# libqpdf rewrites the text maps of the PDFs Qt writes.
+find_package(qpdf REQUIRED CONFIG)
+target_link_libraries(quillmere_core PRIVATE qpdf::libqpdf)
 
 target_sources(quillmere_lib PRIVATE
   ${_engine}/FileDialog.h ${_engine}/FileDialog.cpp
-  ${_engine}/DocumentPrinting.h ${_engine}/DocumentPrinting.cpp
+  ${_engine}/output/DocumentPrinting.h ${_engine}/output/DocumentPrinting.cpp
   ${_engine}/ResultScreenLayout.h ${_engine}/ResultScreenLayout.cpp
   ${_engine}/DocumentResultForm.h ${_engine}/DocumentResultForm.cpp
   ${_engine}/BailApplicationForm.h ${_engine}/BailApplicationForm.cpp)

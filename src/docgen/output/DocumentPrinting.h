@@ -3,7 +3,8 @@
 
 class QTextDocument;
 
-// "打印" of a generated document: all its pages on A4 to the default printer.
+// "打印" of a generated document: all its pages, on the template's sheet
+// with its header and footer, to the default printer.
 // Where the computer has no printer, says so in a message box instead.
 void PrintDocument(const QTextDocument& document);
 

@@ -1,6 +1,8 @@
 #include "RtfWriter.h"
 
-#include "DocxFormat.h"
+#include "RtfPicture.h"
+#include "docx/DocxFormat.h"
+#include "docx/TemplateParts.h"
 
 #include <QHash>
 #include <QStringList>
@@ -8,10 +10,12 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <cmath>
 
-namespace docx {
+namespace output {
+using namespace docx;
 namespace {
 // Chinese faces by the names every word processor also knows them by, so the
 // font table stays ASCII.
@@ -93,7 +97,9 @@ public:
 
     QByteArray build()
     {
-        QByteArray body;
+        // Headers and footers first: they belong to the section, before its text.
+        QByteArray body = sectionProperties();
+        body += headersAndFooters();
         writeFrame(body, m_document.rootFrame(), false);
 
         QByteArray out = "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1\n{\\fonttbl";
@@ -117,14 +123,64 @@ public:
             "\\paperw" + QByteArray::number(m_page.width) + "\\paperh" + QByteArray::number(m_page.height) + "\\margl" +
             QByteArray::number(m_page.left) + "\\margr" + QByteArray::number(m_page.right) + "\\margt" +
             QByteArray::number(m_page.top) + "\\margb" + QByteArray::number(m_page.bottom) + "\\deftab" +
-            QByteArray::number(std::clamp(PixelsToTwips(m_document.defaultTextOption().tabStopDistance()), 72, 7200)) +
-            "\n";
+            QByteArray::number(std::clamp(PixelsToTwips(m_document.defaultTextOption().tabStopDistance()), 72, 7200));
+        if (m_page.landscape())
+            out += "\\landscape";
+        // Even pages have headers of their own only in a document set for facing pages.
+        if (m_page.evenAndOddHeaders)
+            out += "\\facingp";
+        out += "\n";
         out += body;
         out += "}\n";
         return out;
     }
 
 private:
+    // The section's page as Word's own section properties state it.
+    QByteArray sectionProperties() const
+    {
+        auto n = [](int value) { return QByteArray::number(value); };
+        QByteArray out = "\\sectd\\pgwsxn" + n(m_page.width) + "\\pghsxn" + n(m_page.height) + "\\marglsxn" +
+                         n(m_page.left) + "\\margrsxn" + n(m_page.right) + "\\margtsxn" + n(m_page.top) + "\\margbsxn" +
+                         n(m_page.bottom) + "\\headery" + n(m_page.header) + "\\footery" + n(m_page.footer);
+        if (m_page.landscape())
+            out += "\\lndscpsxn";
+        if (m_page.titlePage)
+            out += "\\titlepg";
+        return out + '\n';
+    }
+
+    // Each header and footer of the template under RTF's name for its kind:
+    // the default one serves odd pages where even pages have their own.
+    QByteArray headersAndFooters()
+    {
+        const TemplateParts* parts = TemplateParts::Of(m_document);
+        if (!parts)
+            return {};
+        QByteArray out;
+        const auto write = [&](const QTextDocument* part, const char* destination) {
+            if (!part)
+                return;
+            m_part = part;
+            out += QByteArray("{\\") + destination + ' ';
+            writeFrame(out, part->rootFrame(), false);
+            out += "}\n";
+            m_part = &m_document;
+        };
+        const bool evenApart = m_page.evenAndOddHeaders;
+        write(parts->header(HeaderFooterKind::Default), evenApart ? "headerr" : "header");
+        write(parts->footer(HeaderFooterKind::Default), evenApart ? "footerr" : "footer");
+        if (m_page.titlePage) {
+            write(parts->header(HeaderFooterKind::First), "headerf");
+            write(parts->footer(HeaderFooterKind::First), "footerf");
+        }
+        if (evenApart) {
+            write(parts->header(HeaderFooterKind::Even), "headerl");
+            write(parts->footer(HeaderFooterKind::Even), "footerl");
+        }
+        return out;
+    }
+
     // One entry per face and character set: the same face serves Chinese
     // text as GB2312 (134) and Latin text as ANSI (0).
     int fontIndex(const QString& face, bool chinese)
@@ -182,7 +238,9 @@ private:
             p += "\\qj";
         else
             p += "\\ql";
-        const double levels = format.indent() * m_document.indentWidth();
+        double levels = format.indent() * m_document.indentWidth();
+        if (const QTextList* list = block.textList())
+            levels += list->format().indent() * m_document.indentWidth();
         p += "\\li" + QByteArray::number(PixelsToTwips(format.leftMargin() + levels));
         p += "\\ri" + QByteArray::number(PixelsToTwips(format.rightMargin()));
         p += "\\fi" + QByteArray::number(PixelsToTwips(format.textIndent()));
@@ -238,10 +296,33 @@ private:
         out += paragraphProperties(block, inTable);
         out += characterProperties(block.charFormat(), true);
         out += ' ';
+        // A numbered or bulleted paragraph starts with its number as shown.
+        if (const QTextList* list = block.textList()) {
+            const QString marker = list->itemText(block);
+            if (!marker.isEmpty()) {
+                out += '{' + characterProperties(block.charFormat(), IsEastAsian(marker, 0)) + ' ';
+                appendEscaped(out, marker);
+                out += "\\tab}";
+            }
+        }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
+            if (!fragment.isValid())
                 continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat()) {
+                // One picture per object character of the fragment.
+                for (qsizetype i = 0; i < fragment.text().size(); ++i)
+                    out += RtfPicture(format.toImageFormat(), *m_part);
+                continue;
+            }
+            // A field (PAGE, NUMPAGES, ...) stays a field, its last result shown.
+            const bool field = format.hasProperty(FieldInstructionProperty);
+            if (field) {
+                out += "{\\field{\\*\\fldinst ";
+                appendEscaped(out, format.stringProperty(FieldInstructionProperty));
+                out += "}{\\fldrslt ";
+            }
             // Chinese and Latin stretches each in their own face, as Word
             // itself would show them.
             const QString text = fragment.text();
@@ -256,6 +337,8 @@ private:
                 out += '}';
                 start = end;
             }
+            if (field)
+                out += "}}";
         }
         if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
             out += "\\page";
@@ -377,14 +460,17 @@ private:
     }
 
     const QTextDocument& m_document;
+    // The document whose paragraphs are being written (the body, or a
+    // header or footer): pictures are its resources.
+    const QTextDocument* m_part = &m_document;
     const PageSetup m_page;
     QList<std::pair<QString, bool>> m_fonts;
     QList<QColor> m_colors;
 };
 } // namespace
-} // namespace docx
+} // namespace output
 
 QByteArray WriteRtf(const QTextDocument& document)
 {
-    return docx::RtfBuilder(document).build();
+    return output::RtfBuilder(document).build();
 }

@@ -1,63 +1,29 @@
 #include "DocumentOutput.h"
 
-#include "docx/DocxFormat.h"
+#include "PagePainting.h"
+#include "PdfTextMap.h"
+#include "RtfWriter.h"
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
-#include "docx/RtfWriter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <memory>
 #include <new>
 
-bool PaintPages(const QTextDocument& source, QPagedPaintDevice& device)
+bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device)
 {
-    using namespace docx;
-    const PageSetup page = PageSetupOf(source);
-    // The whole sheet is ours; the document's own margins place the text.
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-
-    std::unique_ptr<QTextDocument> document(source.clone());
-    document->documentLayout()->setPaintDevice(&device);
-    QTextFrameFormat root = document->rootFrame()->frameFormat();
-    // Margins are given in layout pixels; the layout scales them to the device.
-    root.setTopMargin(TwipsToPixels(page.top));
-    root.setBottomMargin(TwipsToPixels(page.bottom));
-    root.setLeftMargin(TwipsToPixels(page.left));
-    root.setRightMargin(TwipsToPixels(page.right));
-    document->rootFrame()->setFrameFormat(root);
-    const QSizeF sheet(device.width(), device.height());
-    document->setPageSize(sheet);
-
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    const int pages = document->pageCount();
-    for (int index = 0; index < pages; ++index) {
-        if (index > 0 && !device.newPage())
-            return false;
-        painter.save();
-        painter.translate(0, -index * sheet.height());
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = QRectF(0, index * sheet.height(), sheet.width(), sheet.height());
-        context.palette.setColor(QPalette::Text, Qt::black);
-        document->documentLayout()->draw(&painter, context);
-        painter.restore();
-    }
-    return painter.end();
+    return output::PaintPages(document, device);
 }
 
 QByteArray WritePdf(const QTextDocument& document)
 {
     QByteArray pdf;
+    QList<output::PaintedText> textItems;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
@@ -65,10 +31,21 @@ QByteArray WritePdf(const QTextDocument& document)
         writer.setResolution(600);
         writer.setCreator(QStringLiteral("Quillmere"));
         writer.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
-        if (!PaintPages(document, writer))
+        if (!output::PaintPages(document, writer, &textItems))
             throw DocxError(QStringLiteral("无法生成PDF文件"));
     }
-    return pdf;
+    return output::CorrectPdfTextMap(pdf, textItems);
+}
+
+bool CorrectPdfFile(const QString& path, const QList<output::PaintedText>& textItems)
+{
+    QFile painted(path);
+    if (!painted.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray corrected = output::CorrectPdfTextMap(painted.readAll(), textItems);
+    painted.close();
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(corrected) == corrected.size() && file.commit();
 }
 
 SaveFormat FormatForFileName(const QString& path)

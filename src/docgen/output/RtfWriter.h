@@ -10,4 +10,8 @@ class QTextDocument;
 // (Chinese faces with the GB2312 character set); Chinese text is written as
 // Unicode escapes, so the file is plain ASCII. Tables keep their cells and
 // merges; a table inside a table cell is written as that cell's paragraphs.
+// The template's page (size, orientation, margins, header and footer
+// distances, title page) becomes the section's; its headers and footers go
+// with it, fields such as PAGE and NUMPAGES as RTF fields, and pictures (in
+// body, headers and footers) as PNG or JPEG.
 QByteArray WriteRtf(const QTextDocument& document);

@@ -1,6 +1,7 @@
 #include "DocumentPrinting.h"
 
 #include "DocumentOutput.h"
+#include "PagePainting.h"
 #include "ShowMessage.h"
 
 #include <QPrinter>
@@ -33,6 +34,11 @@ void PrintDocument(const QTextDocument& document)
     }
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Quillmere"));
-    if (!PaintPages(document, printer))
+    // Printed to a file, the PDF's text map is corrected as a saved PDF's is.
+    QList<output::PaintedText> textItems;
+    const bool toFile = !outputFile().isEmpty();
+    if (!output::PaintPages(document, printer, toFile ? &textItems : nullptr))
         ShowMessage(QStringLiteral("打印机无法开始打印，请检查打印机后再试。"), QMessageBox::Warning);
+    else if (toFile)
+        CorrectPdfFile(outputFile(), textItems);
 }
