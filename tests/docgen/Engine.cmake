@@ -9,3 +9,8 @@ endforeach()
 
 quillmere_add_test(tst_bail_application WIDGETS SOURCES ${_docgen_tests}/tst_bail_application.cpp)
 target_compile_definitions(tst_bail_application PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
+
+# The five generators on templates a firm has edited, saved as .docx.
+quillmere_add_test(tst_firm_documents WIDGETS SOURCES ${_docgen_tests}/tst_firm_documents.cpp
+  ${_docgen_tests}/GeneratorDriver.h)
+target_compile_definitions(tst_firm_documents PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
