@@ -228,6 +228,13 @@ private slots:
             expected.replace(QRegularExpression(QStringLiteral("\\{[^{}]{1,20}\\}")), filled);
             QCOMPARE(savedHeaders.value(kind).toString(), expected);
         }
+        // Word refuses paragraph properties out of the schema's order.
+        const QByteArray body = unzip(ReadBytes(saved(*document, folder))).value(QStringLiteral("word/document.xml"));
+        static const QRegularExpression misplaced(
+            QStringLiteral("<w:(spacing|ind|jc)\\b[^>]*/>(<w:[a-zA-Z]+\\b[^>]*/>)*<w:numPr>"));
+        QVERIFY(!QString::fromUtf8(body).contains(misplaced));
+        QVERIFY(body.contains("<w:numPr>") == (before.value(QStringLiteral("numbered")).toInt() > 0));
+
         // Every part but the body and the filled headers, byte for byte.
         const QJsonObject parts = before.value(QStringLiteral("parts")).toObject();
         const QJsonObject savedParts = after.value(QStringLiteral("parts")).toObject();
