@@ -98,7 +98,7 @@ QString saved(const QTextDocument& document, const QTemporaryDir& folder)
 }
 
 // Every placeholder of the body and the headers filled with one text.
-QStringList fillEverything(QTextDocument& document, const QByteArray& package, const QString& text)
+QStringList fillEverything(QTextDocument& document, const QString& text)
 {
     static const QRegularExpression placeholder(QStringLiteral("\\{[^{}]{1,20}\\}"));
     QString all = document.toPlainText();
@@ -112,7 +112,6 @@ QStringList fillEverything(QTextDocument& document, const QByteArray& package, c
             names << match.captured();
     for (const QString& name : names)
         FillPlaceholder(document, name, text);
-    (void)package;
     return names;
 }
 
@@ -210,7 +209,7 @@ private slots:
         QVERIFY2(!template_.isEmpty(), qPrintable(path));
         const auto document = ReadDocx(template_);
         const QString filled = QStringLiteral("北京某某科技有限公司");
-        fillEverything(*document, template_, filled);
+        fillEverything(*document, filled);
         QTemporaryDir folder;
         const QJsonObject before = pythonPackage(path);
         const QJsonObject after = pythonPackage(saved(*document, folder));
