@@ -4,6 +4,7 @@
 #include "TemplateDocument.h"
 #include "Twips.h"
 #include "WrappedTextButton.h"
+#include "docx/reader/DocxPicture.h"
 
 #include <QLabel>
 #include <QTextCursor>
@@ -24,6 +25,7 @@ void LoadClauses(QTextEdit& block, const QString& templateName)
     target->clear();
     target->setDefaultFont(clauses->defaultFont());
     QTextCursor(target).insertFragment(CopyWholeDocument(*clauses));
+    docx::RegisterPictureResources(*target); // a firm's clauses may hold pictures
     target->clearUndoRedoStacks();
     target->setModified(false);
     block.moveCursor(QTextCursor::Start);

@@ -17,3 +17,8 @@ target_compile_definitions(tst_pdf_text PRIVATE QUILLMERE_DOCGEN_TESTS="${_docge
 # Firm-edited templates through the generators: letterhead in every output.
 quillmere_add_test(tst_firm_outputs WIDGETS SOURCES ${_docgen_tests}/tst_firm_outputs.cpp ${_docgen_tests}/GeneratorDriver.h)
 target_compile_definitions(tst_firm_outputs PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
+
+# The five generators on templates a firm has edited, saved as .docx.
+quillmere_add_test(tst_firm_documents WIDGETS SOURCES ${_docgen_tests}/tst_firm_documents.cpp
+  ${_docgen_tests}/GeneratorDriver.h)
+target_compile_definitions(tst_firm_documents PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")

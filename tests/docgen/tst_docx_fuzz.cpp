@@ -363,6 +363,27 @@ private slots:
                                                         "<w:document xmlns:w=\"http://schemas.openxmlformats.org/"
                                                         "wordprocessingml/2006/main\"><w:body><w:p><w:r><w:t>&e;&e;&e;"
                                                         "</w:t></w:r></w:p></w:body></w:document>");
+        QTest::newRow("fields out of balance")
+            << QByteArray(kHead) +
+                   "<w:p><w:r><w:fldChar w:fldCharType=\"end\"/></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/>"
+                   "</w:r><w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText>PAGE</w:instrText></w:r>"
+                   "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:t>内</w:t></w:r></w:p>"
+                   "<w:p><w:fldSimple/><w:fldSimple w:instr=\"NUMPAGES\"><w:fldSimple w:instr=\"PAGE\"/></w:fldSimple>"
+                   "<w:r><w:t>后</w:t></w:r></w:p>" +
+                   kTail;
+        QTest::newRow("numbering without a numbering part")
+            << QByteArray(kHead) +
+                   "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"nan\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr>"
+                   "<w:r><w:t>项</w:t></w:r></w:p><w:p><w:pPr><w:numPr><w:ilvl w:val=\"99\"/>"
+                   "<w:numId w:val=\"-2147483648x\"/></w:numPr></w:pPr></w:p>" +
+                   kTail;
+        QTest::newRow("pictures without pictures")
+            << QByteArray(kHead) +
+                   "<w:p><w:r><w:drawing/></w:r><w:r><w:drawing><wp:inline xmlns:wp=\"urn:wp\"><wp:extent cx=\"inf\" "
+                   "cy=\"1e999\"/><a:blip xmlns:a=\"urn:a\" xmlns:r=\"urn:r\" r:embed=\"rId404\"/></wp:inline>"
+                   "</w:drawing></w:r><w:r><w:pict><v:shape xmlns:v=\"urn:v\" style=\"width:nanpt;height:-5in\">"
+                   "<v:imagedata r:id=\"\" xmlns:r=\"urn:r\"/></v:shape></w:pict><w:t>图后</w:t></w:r></w:p>" +
+                   kTail;
         QTest::newRow("invalid character reference")
             << QByteArray(kHead) + "<w:p><w:r><w:t>&#0;&#xD800;</w:t></w:r></w:p>" + kTail;
     }

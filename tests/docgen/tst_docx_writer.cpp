@@ -98,7 +98,7 @@ QString saved(const QTextDocument& document, const QTemporaryDir& folder)
 }
 
 // Every placeholder of the body and the headers filled with one text.
-QStringList fillEverything(QTextDocument& document, const QByteArray& package, const QString& text)
+QStringList fillEverything(QTextDocument& document, const QString& text)
 {
     static const QRegularExpression placeholder(QStringLiteral("\\{[^{}]{1,20}\\}"));
     QString all = document.toPlainText();
@@ -112,7 +112,6 @@ QStringList fillEverything(QTextDocument& document, const QByteArray& package, c
             names << match.captured();
     for (const QString& name : names)
         FillPlaceholder(document, name, text);
-    (void)package;
     return names;
 }
 
@@ -210,7 +209,7 @@ private slots:
         QVERIFY2(!template_.isEmpty(), qPrintable(path));
         const auto document = ReadDocx(template_);
         const QString filled = QStringLiteral("北京某某科技有限公司");
-        fillEverything(*document, template_, filled);
+        fillEverything(*document, filled);
         QTemporaryDir folder;
         const QJsonObject before = pythonPackage(path);
         const QJsonObject after = pythonPackage(saved(*document, folder));
@@ -228,6 +227,13 @@ private slots:
             expected.replace(QRegularExpression(QStringLiteral("\\{[^{}]{1,20}\\}")), filled);
             QCOMPARE(savedHeaders.value(kind).toString(), expected);
         }
+        // Word refuses paragraph properties out of the schema's order.
+        const QByteArray body = unzip(ReadBytes(saved(*document, folder))).value(QStringLiteral("word/document.xml"));
+        static const QRegularExpression misplaced(
+            QStringLiteral("<w:(spacing|ind|jc)\\b[^>]*/>(<w:[a-zA-Z]+\\b[^>]*/>)*<w:numPr>"));
+        QVERIFY(!QString::fromUtf8(body).contains(misplaced));
+        QVERIFY(body.contains("<w:numPr>") == (before.value(QStringLiteral("numbered")).toInt() > 0));
+
         // Every part but the body and the filled headers, byte for byte.
         const QJsonObject parts = before.value(QStringLiteral("parts")).toObject();
         const QJsonObject savedParts = after.value(QStringLiteral("parts")).toObject();

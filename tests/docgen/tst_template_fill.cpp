@@ -8,6 +8,7 @@
 #include "docx/DocxWriter.h"
 #include "docx/TemplateParts.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,9 @@
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
 
 using namespace support;
 
@@ -32,6 +36,26 @@ QTextCharFormat formatAt(QTextDocument& document, const QString& text)
     QTextCursor at(&document);
     at.setPosition(found.selectionStart() + 1);
     return at.charFormat();
+}
+
+// A Word file whose body has `paragraphs` short paragraphs.
+QByteArray manyParagraphs(int paragraphs)
+{
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:document xmlns:w=\"http://schemas."
+                     "openxmlformats.org/wordprocessingml/2006/main\"><w:body>";
+    for (int i = 0; i < paragraphs; ++i)
+        xml += "<w:p><w:r><w:t>段</w:t></w:r></w:p>";
+    xml += "</w:body></w:document>";
+    QByteArray archive;
+    QBuffer buffer(&archive);
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    QuaZipFile file(&zip);
+    file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("word/document.xml")));
+    file.write(xml);
+    file.close();
+    zip.close();
+    return archive;
 }
 
 void writeFile(const QString& path, const QByteArray& contents)
@@ -256,6 +280,8 @@ private slots:
                                          << QStringLiteral("模板“取保候审申请书”无法读取");
         QTest::newRow("empty file") << QStringLiteral("律师函违约类") << QByteArray("")
                                     << QStringLiteral("模板“律师函违约类”无法读取");
+        QTest::newRow("beyond any template") << QStringLiteral("律师函侵权类") << manyParagraphs(150000)
+                                             << QStringLiteral("模板“律师函侵权类”无法读取：文件中的段落过多");
     }
     void brokenTemplatesAreNamed()
     {

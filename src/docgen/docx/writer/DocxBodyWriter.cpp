@@ -161,6 +161,16 @@ private:
         m_xml.writeStartElement(kW, QStringLiteral("pPr"));
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             el(QStringLiteral("pageBreakBefore"));
+        // Numbered as the template numbered it (Word wants numPr before the
+        // spacing); the numbering's indents apply.
+        const QTextList* list = block.textList();
+        const bool numbered = list && list->format().hasProperty(NumberingIdProperty);
+        if (numbered) {
+            m_xml.writeStartElement(kW, QStringLiteral("numPr"));
+            el(QStringLiteral("ilvl"), {{"val", num(list->format().intProperty(NumberingLevelProperty))}});
+            el(QStringLiteral("numId"), {{"val", num(list->format().intProperty(NumberingIdProperty))}});
+            m_xml.writeEndElement();
+        }
 
         m_xml.writeEmptyElement(kW, QStringLiteral("spacing"));
         m_xml.writeAttribute(kW, QStringLiteral("before"), num(std::max(0, PixelsToTwips(format.topMargin()))));
@@ -185,13 +195,7 @@ private:
             break;
         }
 
-        const QTextList* list = block.textList();
-        if (list && list->format().hasProperty(NumberingIdProperty)) {
-            // Numbered as the template numbered it; the numbering's indents apply.
-            m_xml.writeStartElement(kW, QStringLiteral("numPr"));
-            el(QStringLiteral("ilvl"), {{"val", num(list->format().intProperty(NumberingLevelProperty))}});
-            el(QStringLiteral("numId"), {{"val", num(list->format().intProperty(NumberingIdProperty))}});
-            m_xml.writeEndElement();
+        if (numbered) {
             writeAlignment(format);
             writeRunProperties(block.charFormat());
             m_xml.writeEndElement();

@@ -5,6 +5,7 @@
 #include "../DocxReader.h"
 #include "../TemplateParts.h"
 #include "DocxBodyWriter.h"
+#include "DocxNewPackage.h"
 #include "DocxPartFill.h"
 #include "DocxZip.h"
 
@@ -220,6 +221,10 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
     };
 
     const DocumentFrame& frame = template_.frame;
+    // A template in Word's strict vocabulary cannot take a body written in
+    // the usual one; it is saved as a file of its own.
+    if (!frame.head.contains(kWordNamespace))
+        return NewPackage(document);
     QByteArray body;
     {
         QBuffer buffer(&body);

@@ -24,12 +24,6 @@ struct Paragraph {
     std::vector<TextNode> nodes;
 };
 
-QString escaped(const QString& text)
-{
-    QString out = text.toHtmlEscaped(); // & < > "
-    return out;
-}
-
 bool isWord(const QXmlStreamReader& reader)
 {
     return reader.namespaceUri() == kWordMain || reader.namespaceUri() == kWordStrict;
@@ -89,7 +83,6 @@ QByteArray FillPart(const QByteArray& partXml, const QList<std::pair<QString, QS
     std::vector<Paragraph> paragraphs; // read, in any order
     bool inRun = false;
     while (!reader.atEnd()) {
-        const qint64 before = reader.characterOffset();
         const auto token = reader.readNext();
         if (token == QXmlStreamReader::StartElement && isWord(reader)) {
             const auto name = reader.name();
@@ -113,7 +106,6 @@ QByteArray FillPart(const QByteArray& partXml, const QList<std::pair<QString, QS
                 barrier.barrier = true;
                 open.back().nodes.push_back(barrier);
             }
-            (void)before;
         } else if (token == QXmlStreamReader::EndElement && isWord(reader)) {
             if (reader.name() == QLatin1String("p") && !open.empty()) {
                 paragraphs.push_back(std::move(open.back()));
@@ -137,9 +129,9 @@ QByteArray FillPart(const QByteArray& partXml, const QList<std::pair<QString, QS
                 fill(paragraph, placeholder, replacement);
         for (const TextNode& node : paragraph.nodes)
             if (node.changed && !node.barrier && node.start >= 0)
-                edits.push_back(
-                    {node.start, node.end,
-                     QStringLiteral("<%1 xml:space=\"preserve\">%2</%1>").arg(node.qualifiedName, escaped(node.text))});
+                edits.push_back({node.start, node.end,
+                                 QStringLiteral("<%1 xml:space=\"preserve\">%2</%1>")
+                                     .arg(node.qualifiedName, node.text.toHtmlEscaped())});
     }
     if (edits.empty())
         return partXml;
