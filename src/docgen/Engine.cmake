@@ -14,6 +14,7 @@ target_sources(quillmere_core PRIVATE
   ${_engine}/docx/DocxReader.h ${_engine}/docx/DocxReader.cpp
   ${_engine}/docx/DocxWriter.h ${_engine}/docx/DocxWriter.cpp
   ${_engine}/docx/RtfWriter.h ${_engine}/docx/RtfWriter.cpp)
+target_sources(quillmere_core PRIVATE ${_engine}/output/SaveFailure.h ${_engine}/output/SaveFailure.cpp)
 
 target_sources(quillmere_lib PRIVATE
   ${_engine}/FileDialog.h ${_engine}/FileDialog.cpp
