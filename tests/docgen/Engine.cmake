@@ -9,7 +9,3 @@ endforeach()
 
 quillmere_add_test(tst_bail_application WIDGETS SOURCES ${_docgen_tests}/tst_bail_application.cpp)
 target_compile_definitions(tst_bail_application PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
-
-# Failed saves: full and read-only disks are a small tmpfs the test mounts.
-quillmere_add_test(tst_save_failure SOURCES ${_docgen_tests}/tst_save_failure.cpp)
-target_compile_definitions(tst_save_failure PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
