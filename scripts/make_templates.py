@@ -10,7 +10,10 @@ read from src/common/Config.h, so the program and its templates always name
 the same firm and the same account.
 
 Every placeholder ("{甲方}") is written as a run of its own, so that a search
-for it in the saved file finds it in one piece.
+for it in the saved file finds it in one piece. The statutes the documents
+cite are those in force, their articles quoted word for word (ARTICLES). A
+template keeps only the styles it uses (slim_styles), which keeps it small and
+quick to load.
 """
 
 import datetime
@@ -190,19 +193,48 @@ def numbered(document, items):
 # ---------------------------------------------------------------------------
 # Lawyer's letters
 
-CONTRACT_LAW_ARTICLES = (
-    "《中华人民共和国合同法》第六十条规定：“当事人应当按照约定全面履行自己的义务。"
-    "当事人应当遵循诚实信用原则，根据合同的性质、目的和交易习惯履行通知、协助、保密等义务。”"
-    "第一百零七条规定：“当事人一方不履行合同义务或者履行合同义务不符合约定的，"
-    "应当承担继续履行、采取补救措施或者赔偿损失等违约责任。”"
-)
+# The statutes the templates rest on, in force today, and the wording of the
+# articles they quote, word for word as published. One paragraph of an
+# article is one item; a quotation runs them together, as Chinese legal
+# writing does.
+CIVIL_CODE = "《中华人民共和国民法典》"
+CRIMINAL_PROCEDURE_LAW = "《中华人民共和国刑事诉讼法》"  # as amended in 2018
+LAWYERS_LAW = "《中华人民共和国律师法》"
 
-CIVIL_PRINCIPLES_ARTICLES = (
-    "《中华人民共和国民法通则》第一百零六条第二款规定：“公民、法人由于过错侵害国家的、集体的财产，"
-    "侵害他人财产、人身的，应当承担民事责任。”第一百三十四条第一款规定：“承担民事责任的方式主要有："
-    "（一）停止侵害；（二）排除妨碍；（三）消除危险；（四）返还财产；（五）恢复原状；"
-    "（六）修理、重作、更换；（七）赔偿损失；（八）支付违约金；（九）消除影响、恢复名誉；（十）赔礼道歉。”"
-)
+ARTICLES = {
+    (CIVIL_CODE, "第五百零九条"): [
+        "当事人应当按照约定全面履行自己的义务。",
+        "当事人应当遵循诚信原则，根据合同的性质、目的和交易习惯履行通知、协助、保密等义务。",
+        "当事人在履行合同过程中，应当避免浪费资源、污染环境和破坏生态。",
+    ],
+    (CIVIL_CODE, "第五百七十七条"): [
+        "当事人一方不履行合同义务或者履行合同义务不符合约定的，应当承担继续履行、采取补救措施或者赔偿损失等违约责任。",
+    ],
+    (CIVIL_CODE, "第一千一百六十五条"): [
+        "行为人因过错侵害他人民事权益造成损害的，应当承担侵权责任。",
+        "依照法律规定推定行为人有过错，其不能证明自己没有过错的，应当承担侵权责任。",
+    ],
+    (CIVIL_CODE, "第一千一百六十七条"): [
+        "侵权行为危及他人人身、财产安全的，被侵权人有权请求侵权人承担停止侵害、排除妨碍、消除危险等侵权责任。",
+    ],
+    (CRIMINAL_PROCEDURE_LAW, "第六十七条"): [
+        "人民法院、人民检察院和公安机关对有下列情形之一的犯罪嫌疑人、被告人，可以取保候审：",
+        "（一）可能判处管制、拘役或者独立适用附加刑的；",
+        "（二）可能判处有期徒刑以上刑罚，采取取保候审不致发生社会危险性的；",
+        "（三）患有严重疾病、生活不能自理，怀孕或者正在哺乳自己婴儿的妇女，采取取保候审不致发生社会危险性的；",
+        "（四）羁押期限届满，案件尚未办结，需要采取取保候审的。",
+        "取保候审由公安机关执行。",
+    ],
+    (CRIMINAL_PROCEDURE_LAW, "第九十七条"): [
+        "犯罪嫌疑人、被告人及其法定代理人、近亲属或者辩护人有权申请变更强制措施。人民法院、人民检察院和公安机关"
+        "收到申请后，应当在三日以内作出决定；不同意变更强制措施的，应当告知申请人，并说明不同意的理由。",
+    ],
+}
+
+
+def quoted(statute, *articles):
+    """The articles quoted in full: 《…》第…条规定：“…”第…条规定：“…”."""
+    return statute + "".join(f"{article}规定：“{''.join(ARTICLES[statute, article])}”" for article in articles)
 
 
 def letter(opening, facts_intro, assessment, demand):
@@ -241,7 +273,7 @@ def breach_letter():
         assessment=(
             "本律师认为，委托方与贵方签订的合同系双方真实意思表示，内容不违反法律、行政法规的强制性规定，"
             "合法有效，双方均应按照约定全面履行各自的义务。"
-            + CONTRACT_LAW_ARTICLES
+            + quoted(CIVIL_CODE, "第五百零九条", "第五百七十七条")
             + "贵方未按照合同约定履行付款义务，已构成违约，依法应当承担违约责任。"
         ),
         demand="据此，委托方要求贵方立即向委托方支付尚欠的款项人民币{欠款金额}元。",
@@ -257,8 +289,8 @@ def infringement_letter():
         ),
         facts_intro="本律师经审查委托方提供的相关证据材料，确认如下事实：",
         assessment=(
-            "本律师认为，贵方的上述行为侵害了委托方的合法权益，已构成侵权，依法应当承担民事责任。"
-            + CIVIL_PRINCIPLES_ARTICLES
+            "本律师认为，贵方的上述行为侵害了委托方的合法权益，已构成侵权，依法应当承担侵权责任。"
+            + quoted(CIVIL_CODE, "第一千一百六十五条", "第一千一百六十七条")
         ),
         demand="据此，委托方要求贵方立即停止侵害，并赔偿委托方的损失人民币{欠款金额}元。",
     )
@@ -272,7 +304,6 @@ def bail_application():
     document = new_document()
     title(document, "取保候审申请书", spaced_after=False)
     right(document, "（      ）字第      号")
-    blank(document)
     body(document, "申请人: {律师事务所}{律师姓名}律师。", indent=False)
     body(document, "通讯地址：{通讯地址}电话：{电话}", indent=False)
     blank(document)
@@ -290,17 +321,19 @@ def bail_application():
         "申请人认为，犯罪嫌疑人符合取保候审的条件，对其采取取保候审不致发生社会危险性。"
         "本申请采用{保证方式}的保证方式：{保证人姓名或保证金额}。",
     )
-    body(
-        document,
-        "根据《中华人民共和国刑事诉讼法》第五十一条、第九十六条的规定，特提出申请，请予批准。",
-    )
-    blank(document)
-    body(document, "此致", indent=True)
-    body(document, "            公安局", indent=False)
-    body(document, "            人民检察院", indent=False)
-    blank(document)
-    right(document, "申请人（签名）：                ")
-    right(document, "律师事务所（盖章）：                ")
+    body(document, quoted(CRIMINAL_PROCEDURE_LAW, "第六十七条", "第九十七条"))
+    body(document, "申请人依据上述规定，特提出申请，请予批准。")
+    # The addressees, the signatures and the date stay together on one page.
+    closing = [
+        body(document, "此致", indent=True),
+        body(document, "            公安局", indent=False),
+        body(document, "            人民检察院", indent=False),
+        blank(document),
+        right(document, "申请人（签名）：                "),
+        right(document, "律师事务所（盖章）：                "),
+    ]
+    for paragraph in closing:
+        paragraph.paragraph_format.keep_with_next = True
     right(document, "{致函时间}")
     return document
 
@@ -340,8 +373,8 @@ def civil_contract():
     title(document, "{案件委托合同}")
     body(
         document,
-        "甲方因案件需要，委托乙方指派律师提供法律服务。甲乙双方根据《中华人民共和国合同法》"
-        "《中华人民共和国律师法》的有关规定，经平等协商，订立本合同，共同遵守。",
+        "甲方因案件需要，委托乙方指派律师提供法律服务。甲乙双方根据"
+        f"{CIVIL_CODE}{LAWYERS_LAW}的有关规定，经平等协商，订立本合同，共同遵守。",
     )
     heading(document, "第一条 基本信息")
     info_table(
@@ -374,7 +407,7 @@ def criminal_contract():
     body(
         document,
         "甲方为犯罪嫌疑人或被告人聘请律师提供法律服务，委托乙方指派律师办理。甲乙双方根据"
-        "《中华人民共和国刑事诉讼法》《中华人民共和国律师法》的有关规定，经平等协商，订立本合同，共同遵守。",
+        f"{CIVIL_CODE}{CRIMINAL_PROCEDURE_LAW}{LAWYERS_LAW}的有关规定，经平等协商，订立本合同，共同遵守。",
     )
     heading(document, "第一条、基本信息")
     info_table(
@@ -504,6 +537,57 @@ def criminal_clauses():
     return document
 
 
+# ---------------------------------------------------------------------------
+# A lean package. The writing library's own template carries every built-in
+# style of the word processor (a styles part of some 350 KB, and a second copy
+# of it for an older version) although a template uses a handful; reading
+# them is most of the time a program spends on loading a template.
+
+STYLE_REFERENCES = ("w:pStyle", "w:rStyle", "w:tblStyle", "w:numStyleLink", "w:styleLink")
+
+
+def referenced_styles(element):
+    return {node.get(qn("w:val")) for tag in STYLE_REFERENCES for node in element.iter(qn(tag))}
+
+
+def slim_styles(document):
+    """Keeps the styles the document and its numbering refer to, the default
+    style of each kind (they apply where no style is named) and the styles
+    these are based on or linked to; drops the rest and the latent-style
+    table. Nothing that is drawn changes."""
+    styles = document.styles.element
+    by_id = {style.get(qn("w:styleId")): style for style in styles.findall(qn("w:style"))}
+    wanted = referenced_styles(document.element) | referenced_styles(document.part.numbering_part.element)
+    wanted |= {name for name, style in by_id.items() if style.get(qn("w:default")) in ("1", "true", "on")}
+    pending = [name for name in wanted if name in by_id]
+    kept = set()
+    while pending:
+        name = pending.pop()
+        if name in kept:
+            continue
+        kept.add(name)
+        for tag in ("w:basedOn", "w:link"):
+            reference = by_id[name].find(qn(tag))
+            if reference is not None and reference.get(qn("w:val")) in by_id:
+                pending.append(reference.get(qn("w:val")))
+    for name, style in by_id.items():
+        if name not in kept:
+            styles.remove(style)
+            continue
+        following = style.find(qn("w:next"))
+        if following is not None and following.get(qn("w:val")) not in kept:
+            style.remove(following)
+    latent = styles.find(qn("w:latentStyles"))
+    if latent is not None:
+        styles.remove(latent)
+    # The Word 2010 copy of the styles goes too: it holds the library's
+    # styles untouched (not the templates' Normal style), and styles.xml is
+    # the part word processors read.
+    for rel_id, relationship in list(document.part.rels.items()):
+        if relationship.reltype.endswith("/stylesWithEffects"):
+            document.part.drop_rel(rel_id)
+
+
 TEMPLATES = [
     ("取保候审申请书", bail_application),
     ("律师函违约类", breach_letter),
@@ -520,7 +604,9 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for name, build in TEMPLATES:
         path = os.path.join(folder, name + ".docx")
-        build().save(path)
+        document = build()
+        slim_styles(document)
+        document.save(path)
         print(path)
 
 

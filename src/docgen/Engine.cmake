@@ -11,8 +11,18 @@ target_sources(quillmere_core PRIVATE
   ${_engine}/docx/TemplateParts.h ${_engine}/docx/TemplateParts.cpp
   ${_engine}/docx/DocxXml.h ${_engine}/docx/DocxXml.cpp
   ${_engine}/docx/DocxPackage.h ${_engine}/docx/DocxPackage.cpp
-  ${_engine}/docx/DocxStyles.h ${_engine}/docx/DocxStyles.cpp
+  ${_engine}/docx/reader/DocxStyles.h ${_engine}/docx/reader/DocxStyles.cpp
+  ${_engine}/docx/reader/DocxNumbering.h ${_engine}/docx/reader/DocxNumbering.cpp
+  ${_engine}/docx/reader/DocxSection.h ${_engine}/docx/reader/DocxSection.cpp
+  ${_engine}/docx/reader/DocxPicture.h ${_engine}/docx/reader/DocxPicture.cpp
+  ${_engine}/docx/reader/DocxBodyReader.h ${_engine}/docx/reader/DocxBodyReader.cpp ${_engine}/docx/reader/DocxTableReader.cpp
+  ${_engine}/docx/reader/DocxHeaderFooter.h ${_engine}/docx/reader/DocxHeaderFooter.cpp
   ${_engine}/docx/DocxReader.h ${_engine}/docx/DocxReader.cpp
+  ${_engine}/docx/writer/DocxZip.h ${_engine}/docx/writer/DocxZip.cpp
+  ${_engine}/docx/writer/DocxBodyWriter.h ${_engine}/docx/writer/DocxBodyWriter.cpp
+  ${_engine}/docx/writer/DocxNewPackage.h ${_engine}/docx/writer/DocxNewPackage.cpp
+  ${_engine}/docx/writer/DocxPartFill.h ${_engine}/docx/writer/DocxPartFill.cpp
+  ${_engine}/docx/writer/DocxCarryOver.h ${_engine}/docx/writer/DocxCarryOver.cpp
   ${_engine}/docx/DocxWriter.h ${_engine}/docx/DocxWriter.cpp
   ${_engine}/docx/RtfWriter.h ${_engine}/docx/RtfWriter.cpp)
 

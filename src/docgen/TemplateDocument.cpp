@@ -2,13 +2,17 @@
 
 #include "DataFolders.h"
 #include "docx/DocxReader.h"
+#include "docx/TemplateParts.h"
+#include "docx/reader/DocxPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <vector>
 
 TemplateError::TemplateError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
@@ -20,6 +24,58 @@ QString& folderOverride()
 {
     static QString folder;
     return folder;
+}
+} // namespace
+
+namespace {
+// A copy of a document read from a Word file, its parts beside the body included.
+std::unique_ptr<QTextDocument> copyOf(const QTextDocument& original)
+{
+    std::unique_ptr<QTextDocument> copy(original.clone());
+    copy->setDocumentMargin(original.documentMargin());
+    copy->setDefaultFont(original.defaultFont());
+    copy->setDefaultTextOption(original.defaultTextOption());
+    docx::RegisterPictureResources(*copy);
+    if (const docx::TemplateParts* parts = docx::TemplateParts::Of(original)) {
+        docx::TemplateParts& copied = docx::TemplateParts::Ensure(*copy);
+        copied.package = parts->package;
+        for (const auto kind :
+             {docx::HeaderFooterKind::Default, docx::HeaderFooterKind::First, docx::HeaderFooterKind::Even}) {
+            if (const QTextDocument* header = parts->header(kind))
+                copied.setHeader(kind, copyOf(*header));
+            if (const QTextDocument* footer = parts->footer(kind))
+                copied.setFooter(kind, copyOf(*footer));
+        }
+    }
+    copy->setModified(false);
+    return copy;
+}
+
+// Templates are read from their file each time (a firm may have edited one
+// meanwhile), but a file read before is not parsed again: its document is
+// copied, which takes a fraction of the time.
+std::unique_ptr<QTextDocument> readCached(const QByteArray& contents)
+{
+    // The copies kept belong to the application, so they go when it goes.
+    struct Parsed {
+        QByteArray contents;
+        QPointer<QTextDocument> document;
+    };
+    static std::vector<Parsed> cache;
+    for (const Parsed& parsed : cache)
+        if (parsed.document && parsed.contents == contents)
+            return copyOf(*parsed.document);
+    std::unique_ptr<QTextDocument> document = ReadDocx(contents);
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        if (cache.size() >= 16) {
+            delete cache.front().document;
+            cache.erase(cache.begin());
+        }
+        QTextDocument* kept = copyOf(*document).release();
+        kept->setParent(application);
+        cache.push_back({contents, kept});
+    }
+    return document;
 }
 } // namespace
 
@@ -66,17 +122,16 @@ std::unique_ptr<QTextDocument> LoadTemplate(const QString& name)
     if (contents.size() > kMaxTemplateBytes)
         throw TemplateError(QStringLiteral("模板“%1”的文件过大，不是有效的模板（%2）。").arg(name, shownPath));
     try {
-        return ReadDocx(contents);
+        return readCached(contents);
     } catch (const DocxError& error) {
         throw TemplateError(QStringLiteral("模板“%1”无法读取：%2（%3）。请用Word重新保存该模板，或恢复原来的模板。")
                                 .arg(name, error.reason(), shownPath));
     }
 }
 
-void FillPlaceholder(QTextDocument& document, const QString& placeholder, const QString& replacement)
+namespace {
+void fillIn(QTextDocument& document, const QString& placeholder, const QString& replacement)
 {
-    if (placeholder.isEmpty())
-        return;
     QTextCursor editing(&document);
     editing.beginEditBlock();
     QTextCursor found = document.find(placeholder, 0, QTextDocument::FindCaseSensitively);
@@ -93,6 +148,26 @@ void FillPlaceholder(QTextDocument& document, const QString& placeholder, const 
     }
     editing.endEditBlock();
 }
+} // namespace
+
+void FillPlaceholder(QTextDocument& document, const QString& placeholder, const QString& replacement)
+{
+    if (placeholder.isEmpty())
+        return;
+    fillIn(document, placeholder, replacement);
+    // The template's headers and footers are filled as its body is: here for
+    // printing, and in the saved Word file by replaying the fills.
+    if (docx::TemplateParts* parts = docx::TemplateParts::Of(document)) {
+        for (const auto kind :
+             {docx::HeaderFooterKind::Default, docx::HeaderFooterKind::First, docx::HeaderFooterKind::Even}) {
+            if (QTextDocument* header = parts->header(kind))
+                fillIn(*header, placeholder, replacement);
+            if (QTextDocument* footer = parts->footer(kind))
+                fillIn(*footer, placeholder, replacement);
+        }
+        parts->fills.append({placeholder, replacement});
+    }
+}
 
 void PasteAtPlaceholder(QTextCursor& cursor, const QString& placeholder, const QTextDocumentFragment& block)
 {
@@ -103,10 +178,14 @@ void PasteAtPlaceholder(QTextCursor& cursor, const QString& placeholder, const Q
     }
     // QTextCursor::insertFragment ignores an empty fragment and would leave
     // the placeholder standing; an empty block still takes its place.
-    if (block.isEmpty())
+    if (block.isEmpty()) {
         cursor.removeSelectedText();
-    else
+    } else {
         cursor.insertFragment(block);
+        // Pictures of the block bring their images along.
+        if (QTextDocument* document = cursor.document())
+            docx::RegisterPictureResources(*document);
+    }
 }
 
 QTextDocumentFragment CopyWholeDocument(const QTextDocument& document)

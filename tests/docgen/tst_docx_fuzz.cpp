@@ -2,17 +2,22 @@
 // or a DocxError, never a crash or a hang. Seeds are fixed, sizes bounded, so
 // each run is the same and quick.
 #include "DocgenTestSupport.h"
+#include "docx/DocxFormat.h"
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
+#include "docx/DocxXml.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
 
 using namespace support;
+using namespace docx;
 
 namespace {
 const char kHead[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
@@ -32,6 +37,87 @@ QByteArray package(const QByteArray& documentXml)
     file.close();
     zip.close();
     return archive;
+}
+
+// A package of the given parts, named as Word names them.
+QByteArray packageOf(const QList<std::pair<QString, QByteArray>>& parts)
+{
+    QByteArray archive;
+    QBuffer buffer(&archive);
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    for (const auto& [name, data] : parts) {
+        QuaZipFile file(&zip);
+        file.open(QIODevice::WriteOnly, QuaZipNewInfo(name));
+        file.write(data);
+        file.close();
+    }
+    zip.close();
+    return archive;
+}
+
+// Every numeric attribute the reader takes, each holding "@" for the value
+// under test: in the styles, the settings, the body and the section.
+const char kNumericStyles[] =
+    "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+    "<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val=\"@\"/></w:rPr></w:rPrDefault>"
+    "<w:pPrDefault><w:pPr><w:spacing w:after=\"@\" w:line=\"@\"/></w:pPr></w:pPrDefault></w:docDefaults>"
+    "<w:style w:type=\"table\" w:styleId=\"T\"><w:tblPr><w:tblBorders><w:top w:val=\"single\" w:sz=\"@\"/>"
+    "</w:tblBorders></w:tblPr></w:style></w:styles>";
+const char kNumericSettings[] = "<w:settings xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                "<w:defaultTabStop w:val=\"@\"/></w:settings>";
+const char kNumericBody[] =
+    "<w:p><w:pPr><w:ind w:left=\"@\" w:right=\"@\" w:firstLine=\"@\" w:start=\"@\" w:end=\"@\"/>"
+    "<w:spacing w:before=\"@\" w:after=\"@\" w:line=\"@\" w:lineRule=\"exact\"/></w:pPr>"
+    "<w:r><w:rPr><w:sz w:val=\"@\"/></w:rPr><w:t>甲方</w:t></w:r></w:p>"
+    "<w:p><w:pPr><w:ind w:leftChars=\"@\" w:hanging=\"@\" w:rightChars=\"@\" w:firstLineChars=\"@\"/>"
+    "<w:spacing w:beforeLines=\"@\" w:afterLines=\"@\"/></w:pPr><w:r><w:t>乙方</w:t></w:r></w:p>"
+    "<w:p><w:pPr><w:ind w:startChars=\"@\" w:endChars=\"@\" w:hangingChars=\"@\"/></w:pPr>"
+    "<w:r><w:t>丙方</w:t></w:r></w:p>"
+    "<w:tbl><w:tblPr><w:tblStyle w:val=\"T\"/><w:tblW w:w=\"@\" w:type=\"dxa\"/><w:tblInd w:w=\"@\"/>"
+    "<w:tblBorders><w:insideH w:val=\"single\" w:sz=\"@\"/></w:tblBorders></w:tblPr>"
+    "<w:tblGrid><w:gridCol w:w=\"@\"/><w:gridCol w:w=\"@\"/></w:tblGrid>"
+    "<w:tr><w:trPr><w:gridBefore w:val=\"@\"/></w:trPr><w:tc><w:tcPr><w:tcW w:w=\"@\"/>"
+    "<w:gridSpan w:val=\"@\"/></w:tcPr><w:p><w:r><w:t>格</w:t></w:r></w:p></w:tc>"
+    "<w:tc><w:p><w:r><w:t>子</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
+    "<w:tbl><w:tblPr><w:tblW w:w=\"@\" w:type=\"pct\"/></w:tblPr>"
+    "<w:tr><w:tc><w:p><w:r><w:t>表</w:t></w:r></w:p></w:tc></w:tr></w:tbl>"
+    "<w:sectPr><w:pgSz w:w=\"@\" w:h=\"@\"/><w:pgMar w:top=\"@\" w:right=\"@\" w:bottom=\"@\" w:left=\"@\" "
+    "w:header=\"@\" w:footer=\"@\"/></w:sectPr>";
+
+// The package with `value` in every numeric attribute, or (for a null value)
+// with those attributes left out.
+QByteArray numericPackage(const QByteArray& value)
+{
+    static const QRegularExpression attribute(QStringLiteral(" w:\\w+=\"@\""));
+    auto fill = [&](const char* xml) {
+        QString text = QString::fromUtf8(xml);
+        if (value.isNull())
+            text.remove(attribute);
+        else
+            text.replace(QLatin1Char('@'), QString::fromUtf8(value));
+        return text.toUtf8();
+    };
+    return packageOf({{QStringLiteral("word/document.xml"), QByteArray(kHead) + fill(kNumericBody) + kTail},
+                      {QStringLiteral("word/styles.xml"), fill(kNumericStyles)},
+                      {QStringLiteral("word/settings.xml"), fill(kNumericSettings)}});
+}
+
+// What a reader made of a document: its formats, text and page.
+QString readOutcome(const QByteArray& package)
+{
+    const auto document = ReadDocx(package);
+    const PageSetup page = PageSetupOf(*document);
+    return document->toHtml() + QStringLiteral("|%1 %2 %3 %4 %5 %6 %7 %8|%9")
+                                    .arg(page.width)
+                                    .arg(page.height)
+                                    .arg(page.top)
+                                    .arg(page.right)
+                                    .arg(page.bottom)
+                                    .arg(page.left)
+                                    .arg(page.header)
+                                    .arg(page.footer)
+                                    .arg(document->defaultTextOption().tabStopDistance());
 }
 
 // Reads; a document or a clean refusal are both fine. Returns the text read.
@@ -161,6 +247,74 @@ class DocxFuzzTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Numbers that are no numbers, or none a page could hold, count as if
+    // the attribute were not there: no NaN turned into an integer, no
+    // overflow, the defaults apply.
+    void hostileNumbersReadAsAbsent_data()
+    {
+        QTest::addColumn<QByteArray>("value");
+        for (const char* value : {"nan",
+                                  "NaN",
+                                  "-nan",
+                                  "inf",
+                                  "-inf",
+                                  "infinity",
+                                  "1e999",
+                                  "-1e999",
+                                  "1e308",
+                                  "-2147483648x",
+                                  "-2147483648",
+                                  "2147483648",
+                                  "-2147483647x",
+                                  "9999999999999999999",
+                                  "99999",
+                                  "-99999",
+                                  "0x10",
+                                  "1e5x",
+                                  "12,5",
+                                  "",
+                                  " ",
+                                  "abc",
+                                  "--1"})
+            QTest::newRow(value) << QByteArray(value);
+    }
+    void hostileNumbersReadAsAbsent()
+    {
+        QFETCH(QByteArray, value);
+        QCOMPARE(readOutcome(numericPackage(value)), readOutcome(numericPackage(QByteArray())));
+    }
+
+    void numbersAreCheckedOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected"); // NaN: no number
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("whole") << QStringLiteral("1440") << 1440.0;
+        QTest::newRow("blanks around") << QStringLiteral(" 720 ") << 720.0;
+        QTest::newRow("fraction") << QStringLiteral("12.5") << 12.5;
+        QTest::newRow("negative") << QStringLiteral("-360") << -360.0;
+        QTest::newRow("with a unit") << QStringLiteral("567twips") << 567.0;
+        QTest::newRow("exponent within range") << QStringLiteral("1e3") << 1000.0;
+        QTest::newRow("nan") << QStringLiteral("nan") << none;
+        QTest::newRow("infinity") << QStringLiteral("inf") << none;
+        QTest::newRow("overflowing exponent") << QStringLiteral("1e999") << none;
+        QTest::newRow("beyond the range") << QStringLiteral("31681") << none;
+        QTest::newRow("most negative int") << QStringLiteral("-2147483648x") << none;
+        QTest::newRow("broken exponent") << QStringLiteral("1e5x") << none;
+        QTest::newRow("comma") << QStringLiteral("1,5") << none;
+        QTest::newRow("unit only") << QStringLiteral("pt") << none;
+    }
+    void numbersAreCheckedOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        const auto value = xml::CheckedNumber(text, -31680, 31680);
+        if (std::isnan(expected))
+            QVERIFY2(!value, qPrintable(QString::number(value.value_or(0))));
+        else
+            QCOMPARE(value, std::optional<double>(expected));
+    }
+
     void damagedArchives_data()
     {
         QTest::addColumn<QString>("path");

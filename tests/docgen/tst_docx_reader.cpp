@@ -4,11 +4,16 @@
 #include "TemplateDocument.h"
 #include "docx/DocxFormat.h"
 #include "docx/DocxReader.h"
+#include "docx/TemplateParts.h"
+#include "docx/writer/DocxPartFill.h"
 
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextList>
 #include <QTextTable>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 using namespace support;
 
@@ -83,6 +88,110 @@ private slots:
         QVERIFY2(!document->toPlainText().contains(QLatin1Char('{')), qPrintable(document->toPlainText()));
     }
 
+    // A firm's template: its page, pictures shown as pictures, numbered
+    // paragraphs with their numbers, headers and footers with their fields
+    // and placeholders, which filling fills too.
+    void firmTemplateShowsWhatTheLawyerMustSee()
+    {
+        const QString path = FixturePath(QStringLiteral("firm/律师函违约类.docx"));
+        const auto document = read(path);
+
+        const docx::PageSetup page = docx::PageSetupOf(*document);
+        QCOMPARE(QList<int>({page.width, page.height, page.top, page.right, page.bottom, page.left}),
+                 QList<int>({16838, 11906, 1247, 1440, 1247, 1440}));
+        QCOMPARE(QList<int>({page.header, page.footer}), QList<int>({567, 567}));
+        QVERIFY(page.titlePage);
+        QVERIFY(page.landscape());
+
+        int pictures = 0, numbered = 0;
+        QStringList numbers; // as the view shows them
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (const QTextList* list = block.textList()) {
+                ++numbered;
+                numbers << list->itemText(block);
+                QCOMPARE(list->format().style(), QTextListFormat::ListDecimal);
+                QCOMPARE(list->format().numberSuffix(), QStringLiteral("."));
+                QVERIFY(list->format().hasProperty(docx::NumberingIdProperty));
+            }
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                ++pictures;
+                const QImage image =
+                    document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()))
+                        .value<QImage>();
+                QVERIFY(!image.isNull());
+                QVERIFY(format.toImageFormat().width() > 0);
+                QVERIFY(format.stringProperty(docx::PictureXmlProperty).startsWith(QLatin1String("<w:drawing>")));
+                QVERIFY(!format.property(docx::PictureDataProperty).toByteArray().isEmpty());
+            }
+        }
+        QCOMPARE(pictures, 2);
+        QCOMPARE(numbered, 3);
+        QCOMPARE(numbers, QStringList({QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")}));
+
+        const docx::TemplateParts* parts = docx::TemplateParts::Of(*document);
+        QVERIFY(parts);
+        QCOMPARE(parts->package, ReadBytes(path));
+        const QTextDocument* header = parts->header(docx::HeaderFooterKind::Default);
+        const QTextDocument* footer = parts->footer(docx::HeaderFooterKind::Default);
+        QVERIFY(header && footer && parts->header(docx::HeaderFooterKind::First));
+        QVERIFY(!parts->header(docx::HeaderFooterKind::Even));
+        QVERIFY(header->toPlainText().contains(QStringLiteral("委托方：{委托方}")));
+        QVERIFY(header->toPlainText().contains(QChar::ObjectReplacementCharacter)); // the logo
+        QCOMPARE(footer->toPlainText(), QStringLiteral("第 1 页 共 1 页"));
+        QStringList fields;
+        for (QTextBlock block = footer->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (const QString field = it.fragment().charFormat().stringProperty(docx::FieldInstructionProperty);
+                    !field.isEmpty())
+                    fields << field.trimmed().section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(fields, QStringList({QStringLiteral("PAGE"), QStringLiteral("NUMPAGES")}));
+
+        FillPlaceholder(*document, QStringLiteral("{委托方}"), QStringLiteral("北京甲公司"));
+        QVERIFY(header->toPlainText().contains(QStringLiteral("委托方：北京甲公司")));
+        QCOMPARE(parts->fills.size(), 1);
+    }
+
+    // A placeholder split over runs in a header part is filled at the XML
+    // level as in the body; the runs around it keep their own formats.
+    void headerPartsAreFilledAcrossRuns_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("expected"); // the texts of the part's w:t, joined by |
+        QTest::newRow("one run") << QStringLiteral("<w:r><w:t>委托方：{委托方}</w:t></w:r>")
+                                 << QStringLiteral("委托方：甲&乙");
+        QTest::newRow("split over three runs")
+            << QStringLiteral("<w:r><w:t>委托方：{委</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>托</w:t></w:r>"
+                              "<w:r><w:t>方}。</w:t></w:r>")
+            << QStringLiteral("委托方：甲&乙||。");
+        QTest::newRow("twice, with a field between")
+            << QStringLiteral("<w:r><w:t>{委托方}</w:t></w:r><w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t></w:r>"
+                              "</w:fldSimple><w:r><w:t xml:space=\"preserve\"> {委托方}</w:t></w:r>")
+            << QStringLiteral("甲&乙|1| 甲&乙");
+        QTest::newRow("not across a tab")
+            << QStringLiteral("<w:r><w:t>{委托</w:t><w:tab/><w:t>方}</w:t></w:r>") << QStringLiteral("{委托|方}");
+    }
+    void headerPartsAreFilledAcrossRuns()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, expected);
+        const QString part = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><w:hdr xmlns:w=\""
+                                            "http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
+                                            "<w:p>%1</w:p></w:hdr>")
+                                 .arg(xml);
+        const QByteArray filled =
+            docx::FillPart(part.toUtf8(), {{QStringLiteral("{委托方}"), QStringLiteral("甲&乙")}});
+        QXmlStreamReader reader(filled);
+        QStringList texts;
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("t"))
+                texts << reader.readElementText();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(texts.join(QLatin1Char('|')), expected);
+    }
+
     // What is not text of the body stays out; the text around it stays in.
     void skipsWhatIsNotBodyText_data()
     {
@@ -97,7 +206,8 @@ private slots:
         const QString text = document->toPlainText();
         for (const char* absent : {"删除的文字", "DATE", "页眉文字", "{页眉}"})
             QVERIFY2(!text.contains(QString::fromUtf8(absent)), absent);
-        for (const char* present : {"图前图后", "第一行\n第二行\t制表", "换页前", "新页", "结尾段落 两端空格 "})
+        // The picture stands where it stood, as one object character.
+        for (const char* present : {"图前\uFFFC图后", "第一行\n第二行\t制表", "换页前", "新页", "结尾段落 两端空格 "})
             QVERIFY2(text.contains(QString::fromUtf8(present)), present);
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("日期：\\d+年\\d+月\\d+日\\{致函时间\\}"))));
     }

@@ -2,11 +2,15 @@
 // and LibreOffice read it, and it keeps the rules Word, WPS and LibreOffice
 // rely on.
 #include "DocgenTestSupport.h"
+#include "TemplateDocument.h"
 #include "docx/DocxFormat.h"
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
+#include "docx/TemplateParts.h"
 
 #include <QBuffer>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -71,6 +75,44 @@ QMap<QString, QByteArray> unzip(const QByteArray& archive)
         parts.insert(zip.getCurrentFileName(), file.readAll());
     }
     return parts;
+}
+
+// What python-docx finds besides the body text (docx_package.py).
+QJsonObject pythonPackage(const QString& path)
+{
+    QProcess python;
+    python.start(Python(), {QStringLiteral(QUILLMERE_DOCGEN_TESTS "/docx_package.py"), path});
+    if (!python.waitForFinished(120000) || python.exitCode() != 0)
+        qWarning("python-docx: %s", python.readAllStandardError().constData());
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+QString saved(const QTextDocument& document, const QTemporaryDir& folder)
+{
+    const QString path = folder.filePath(QStringLiteral("saved.docx"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(WriteDocx(document));
+    return path;
+}
+
+// Every placeholder of the body and the headers filled with one text.
+QStringList fillEverything(QTextDocument& document, const QByteArray& package, const QString& text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{[^{}]{1,20}\\}"));
+    QString all = document.toPlainText();
+    if (const auto* parts = docx::TemplateParts::Of(document))
+        for (const auto kind : {docx::HeaderFooterKind::Default, docx::HeaderFooterKind::First})
+            if (parts->header(kind))
+                all += parts->header(kind)->toPlainText();
+    QStringList names;
+    for (const auto& match : placeholder.globalMatch(all))
+        if (!names.contains(match.captured()))
+            names << match.captured();
+    for (const QString& name : names)
+        FillPlaceholder(document, name, text);
+    (void)package;
+    return names;
 }
 
 // A document built here: the awkward texts a user may type.
@@ -141,10 +183,114 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(WriteDocx(*original));
         file.close();
-        QCOMPARE(PythonParagraphs(written), ParagraphTexts(*original));
+        // python-docx's text leaves pictures out.
+        QStringList expected = ParagraphTexts(*original);
+        for (QString& text : expected)
+            text.remove(QChar::ObjectReplacementCharacter);
+        QCOMPARE(PythonParagraphs(written), expected);
     }
 
     // Word, WPS and LibreOffice refuse or repair files that break these.
+    // A template as a firm edits it keeps everything in the saved file: its
+    // page, headers and footers (placeholders filled, page fields kept),
+    // pictures byte for byte, numbering, styles and every other part.
+    void firmTemplatesKeepEverything_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const QString& name : TemplateNames())
+            QTest::newRow(name.toUtf8()) << FixturePath(QStringLiteral("firm/%1.docx").arg(name));
+    }
+    void firmTemplatesKeepEverything()
+    {
+        QFETCH(QString, path);
+        if (!HasPythonDocx())
+            QSKIP("python3-docx is not installed");
+        const QByteArray template_ = ReadBytes(path);
+        QVERIFY2(!template_.isEmpty(), qPrintable(path));
+        const auto document = ReadDocx(template_);
+        const QString filled = QStringLiteral("北京某某科技有限公司");
+        fillEverything(*document, template_, filled);
+        QTemporaryDir folder;
+        const QJsonObject before = pythonPackage(path);
+        const QJsonObject after = pythonPackage(saved(*document, folder));
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(after.value(QStringLiteral("page")), before.value(QStringLiteral("page")));
+        QCOMPARE(after.value(QStringLiteral("fields")), before.value(QStringLiteral("fields")));
+        QCOMPARE(after.value(QStringLiteral("footers")), before.value(QStringLiteral("footers")));
+        QCOMPARE(after.value(QStringLiteral("numbered")), before.value(QStringLiteral("numbered")));
+        QCOMPARE(after.value(QStringLiteral("pictures")), before.value(QStringLiteral("pictures")));
+        const QJsonObject headers = before.value(QStringLiteral("headers")).toObject();
+        const QJsonObject savedHeaders = after.value(QStringLiteral("headers")).toObject();
+        QCOMPARE(savedHeaders.keys(), headers.keys());
+        for (const QString& kind : headers.keys()) {
+            QString expected = headers.value(kind).toString();
+            expected.replace(QRegularExpression(QStringLiteral("\\{[^{}]{1,20}\\}")), filled);
+            QCOMPARE(savedHeaders.value(kind).toString(), expected);
+        }
+        // Every part but the body and the filled headers, byte for byte.
+        const QJsonObject parts = before.value(QStringLiteral("parts")).toObject();
+        const QJsonObject savedParts = after.value(QStringLiteral("parts")).toObject();
+        for (const QString& part : parts.keys()) {
+            const bool filledHeader = part.startsWith(QLatin1String("/word/header")) &&
+                                      headers.value(QStringLiteral("default")).toString().contains(QLatin1Char('{'));
+            if (!filledHeader)
+                QVERIFY2(savedParts.value(part) == parts.value(part), qPrintable(part));
+        }
+        QCOMPARE(savedParts.size(), parts.size());
+    }
+
+    // A saved file names the faces of the template and of the user's
+    // formatting, never the face this machine showed them in.
+    void savedFilesNameChosenFacesOnly()
+    {
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Noto Serif CJK SC")));
+        QTextCursor cursor(&document);
+        QTextCharFormat substitute;
+        substitute.setFontFamilies({QStringLiteral("Noto Sans CJK SC")});
+        cursor.insertText(QStringLiteral("替代字体"), substitute);
+        QTextCharFormat hei;
+        hei.setFontFamilies(
+            {QStringLiteral("Times New Roman"), QStringLiteral("黑体"), QStringLiteral("Noto Sans CJK SC")});
+        cursor.insertText(QStringLiteral("黑体字"), hei);
+        const QMap<QString, QByteArray> fresh = unzip(WriteDocx(document));
+        for (const char* part : {"word/document.xml", "word/styles.xml"}) {
+            QVERIFY2(!fresh.value(QString::fromLatin1(part)).contains("Noto"), part);
+            QVERIFY2(fresh.value(QString::fromLatin1(part)).contains("w:eastAsia=\"宋体\""), part);
+        }
+        QVERIFY(fresh.value(QStringLiteral("word/document.xml")).contains("w:eastAsia=\"黑体\""));
+
+        const auto firm = ReadDocx(ReadBytes(FixturePath(QStringLiteral("firm/委托律师合同民事类.docx"))));
+        QTextCursor end(firm.get());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QStringLiteral("律师补充的文字"));
+        const QMap<QString, QByteArray> saved = unzip(WriteDocx(*firm));
+        QVERIFY(!saved.value(QStringLiteral("word/document.xml")).contains("Noto"));
+        QCOMPARE(saved.value(QStringLiteral("word/styles.xml")),
+                 unzip(docx::TemplateParts::Of(*firm)->package).value(QStringLiteral("word/styles.xml")));
+    }
+
+    // A picture the user deletes in the view is gone from the saved file;
+    // the others stay.
+    void deletedPictureLeavesThePackage()
+    {
+        const QByteArray template_ = ReadBytes(FixturePath(QStringLiteral("firm/律师函违约类.docx")));
+        const auto document = ReadDocx(template_);
+        QTextCursor found = document->find(QString(QChar::ObjectReplacementCharacter));
+        QVERIFY(!found.isNull());
+        const QByteArray deleted = found.charFormat().property(docx::PictureDataProperty).toByteArray();
+        QVERIFY(!deleted.isEmpty());
+        found.removeSelectedText();
+        const QMap<QString, QByteArray> before = unzip(template_);
+        const QMap<QString, QByteArray> after = unzip(WriteDocx(*document));
+        QCOMPARE(after.size(), before.size() - 1);
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (it.key().startsWith(QLatin1String("word/media/")))
+                QCOMPARE(after.contains(it.key()), it.value() != deleted);
+        QCOMPARE(after.value(QStringLiteral("word/document.xml")).count("<w:drawing"),
+                 before.value(QStringLiteral("word/document.xml")).count("<w:drawing") - 1);
+    }
+
     void writtenFilesKeepWordsRules_data()
     {
         QTest::addColumn<QString>("path"); // empty: the awkward document
@@ -159,18 +305,24 @@ private slots:
         const QMap<QString, QByteArray> parts = unzip(WriteDocx(*document));
         QVERIFY(parts.contains(QStringLiteral("[Content_Types].xml")));
 
-        // Every part is declared.
+        // Every part is declared, by name or by its extension.
         const QString types = QString::fromUtf8(parts.value(QStringLiteral("[Content_Types].xml")));
         for (const QString& part : parts.keys()) {
             if (part == QLatin1String("[Content_Types].xml") || part.endsWith(QLatin1String(".rels")))
                 continue;
-            QVERIFY2(types.contains(QStringLiteral("PartName=\"/%1\"").arg(part)), qPrintable(part));
+            const QString extension = part.section(QLatin1Char('.'), -1);
+            QVERIFY2(types.contains(QStringLiteral("PartName=\"/%1\"").arg(part)) ||
+                         types.contains(QStringLiteral("Extension=\"%1\"").arg(extension), Qt::CaseInsensitive),
+                     qPrintable(part));
         }
         QVERIFY(types.contains(QStringLiteral("Extension=\"rels\"")));
+        static const QRegularExpression utf8(QStringLiteral("^<\\?xml version=.1\\.0. encoding=.UTF-8."));
+        QVERIFY(QString::fromUtf8(parts.value(QStringLiteral("word/document.xml")).left(60)).contains(utf8));
 
-        // Well-formed UTF-8 XML everywhere.
+        // Well-formed XML everywhere.
         for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
-            QVERIFY2(it.value().startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\""), qPrintable(it.key()));
+            if (!it.key().endsWith(QLatin1String(".xml")) && !it.key().endsWith(QLatin1String(".rels")))
+                continue;
             QXmlStreamReader xml(it.value());
             while (!xml.atEnd())
                 xml.readNext();

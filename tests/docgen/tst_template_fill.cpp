@@ -3,14 +3,18 @@
 // come from.
 #include "DocgenTestSupport.h"
 #include "TemplateDocument.h"
+#include "docx/DocxFormat.h"
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
+#include "docx/TemplateParts.h"
 
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextTable>
+#include <QUrl>
 
 using namespace support;
 
@@ -204,6 +208,40 @@ private slots:
         SetTemplateFolder(empty.path());
         for (const QString& name : TemplateNames())
             QCOMPARE(ParagraphTexts(*LoadTemplate(name)), ParagraphTexts(*ReadDocx(ReadBytes(TemplatePath(name)))));
+    }
+
+    // A template loaded again is the same document, down to its headers,
+    // page, pictures and lists, and filling one load leaves the next alone.
+    void loadingAgainGivesTheSameDocument()
+    {
+        SetTemplateFolder(QFileInfo(FixturePath(QStringLiteral("firm/律师函违约类.docx"))).absolutePath());
+        const auto first = LoadTemplate(QStringLiteral("律师函违约类"));
+        FillPlaceholder(*first, QStringLiteral("{委托方}"), QStringLiteral("甲公司"));
+        const auto second = LoadTemplate(QStringLiteral("律师函违约类"));
+        const auto fresh = ReadDocx(ReadBytes(FixturePath(QStringLiteral("firm/律师函违约类.docx"))));
+        QCOMPARE(second->toHtml(), fresh->toHtml());
+        QCOMPARE(second->defaultFont(), fresh->defaultFont());
+        QCOMPARE(second->documentMargin(), fresh->documentMargin());
+        const auto page = docx::PageSetupOf(*second), freshPage = docx::PageSetupOf(*fresh);
+        QCOMPARE(QList<int>({page.width, page.height, page.header, page.titlePage}),
+                 QList<int>({freshPage.width, freshPage.height, freshPage.header, freshPage.titlePage}));
+        const docx::TemplateParts* parts = docx::TemplateParts::Of(*second);
+        QVERIFY(parts && parts->fills.isEmpty());
+        QCOMPARE(parts->package, docx::TemplateParts::Of(*fresh)->package);
+        QCOMPARE(parts->header(docx::HeaderFooterKind::Default)->toHtml(),
+                 docx::TemplateParts::Of(*fresh)->header(docx::HeaderFooterKind::Default)->toHtml());
+        QVERIFY(docx::TemplateParts::Of(*first)
+                    ->header(docx::HeaderFooterKind::Default)
+                    ->toPlainText()
+                    .contains(QStringLiteral("甲公司")));
+        for (QTextBlock block = second->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    QVERIFY(!second
+                                 ->resource(QTextDocument::ImageResource,
+                                            QUrl(it.fragment().charFormat().toImageFormat().name()))
+                                 .value<QImage>()
+                                 .isNull());
     }
 
     // A broken template is reported by name, never a crash.

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <algorithm>
+#include <cmath>
 
 namespace docx {
 namespace {
@@ -57,22 +58,53 @@ double TwipsToPixels(double twips)
 }
 int PixelsToTwips(double pixels)
 {
-    return qRound(pixels * 1440.0 / PixelsPerInch());
+    return int(RoundedWithin(pixels * 1440.0 / PixelsPerInch(), -kMaxTwips, kMaxTwips, 0));
+}
+
+qint64 RoundedWithin(double value, qint64 low, qint64 high, qint64 fallback)
+{
+    if (std::isnan(value))
+        return fallback;
+    // Clamped as a double first, so the conversion to an integer is defined.
+    return std::llround(std::clamp(value, double(low), double(high)));
+}
+
+bool IsSubstituteFace(const QString& face)
+{
+    // The faces a Linux machine shows Word's faces in, and generic names:
+    // none of them is what the firm or the user chose.
+    static const char* const substitutes[] = {"CJK",    "WenQuanYi",  "Droid Sans Fallback", "AR PL",
+                                              "DejaVu", "Liberation", "Noto Sans",           "Noto Serif"};
+    for (const char* part : substitutes)
+        if (face.contains(QLatin1String(part), Qt::CaseInsensitive))
+            return true;
+    static const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"),
+                                        QStringLiteral("Monospace"),  QStringLiteral("sans-serif"),
+                                        QStringLiteral("serif"),      QStringLiteral("monospace")};
+    return generic.contains(face, Qt::CaseInsensitive);
 }
 
 RunFonts FontsOf(const QTextCharFormat& format, const QTextDocument& document)
 {
     RunFonts fonts{format.stringProperty(AsciiFontProperty), format.stringProperty(EastAsiaFontProperty)};
+    if (IsSubstituteFace(fonts.ascii))
+        fonts.ascii.clear();
+    if (IsSubstituteFace(fonts.eastAsia))
+        fonts.eastAsia.clear();
     // Text that did not come from a Word file: its families in order, the
     // first for Latin text and the second (when there is one) for Chinese.
-    QStringList families = format.fontFamilies().toStringList();
+    auto chosen = [](QStringList faces) {
+        faces.removeAll(QString());
+        faces.removeIf(IsSubstituteFace);
+        return faces;
+    };
+    QStringList families = chosen(format.fontFamilies().toStringList());
     if (families.isEmpty() && format.hasProperty(QTextFormat::FontFamily))
-        families << format.stringProperty(QTextFormat::FontFamily);
+        families = chosen({format.stringProperty(QTextFormat::FontFamily)});
     if (families.isEmpty())
-        families = document.defaultFont().families();
+        families = chosen(document.defaultFont().families());
     if (families.isEmpty())
-        families << document.defaultFont().family();
-    families.removeAll(QString());
+        families = chosen({document.defaultFont().family()});
     if (fonts.ascii.isEmpty())
         fonts.ascii = families.value(0, QStringLiteral("Times New Roman"));
     if (fonts.eastAsia.isEmpty())

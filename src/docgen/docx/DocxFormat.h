@@ -11,8 +11,13 @@ namespace docx {
 // Lengths in text formats are in the layout's default pixels; Word counts in
 // twentieths of a point (twips).
 double PixelsPerInch();
+// Word's largest page is 22 inches each way; no length in a file is longer.
+constexpr int kMaxTwips = 31680;
 double TwipsToPixels(double twips);
+// Whole twips, within ±kMaxTwips; 0 for what is not a finite length.
 int PixelsToTwips(double pixels);
+// A finite value rounded and held within [low, high]; `fallback` for NaN.
+qint64 RoundedWithin(double value, qint64 low, qint64 high, qint64 fallback);
 
 // A run keeps the faces Word names for Latin and for Chinese text, so that a
 // saved file names the same faces as the template did.
@@ -28,6 +33,9 @@ struct RunFonts {
     QString eastAsia;
 };
 RunFonts FontsOf(const QTextCharFormat& format, const QTextDocument& document);
+// A face this machine shows text in instead of the one asked for ("Noto
+// Serif CJK SC" for 宋体), or a generic family: never named in a saved file.
+bool IsSubstituteFace(const QString& face);
 // Sets the Word faces and, for the screen, the families Qt falls back through
 // glyph by glyph (Latin face, Chinese face, an installed Chinese face).
 void SetRunFonts(QTextCharFormat& format, const QString& ascii, const QString& eastAsia);
@@ -42,8 +50,8 @@ struct PageSetup {
     int right = 1800;
     int bottom = 1440;
     int left = 1800;
-    int header = 851; // from the sheet's top edge to the header's top
-    int footer = 992; // from the sheet's bottom edge to the footer's bottom
+    int header = 851;               // from the sheet's top edge to the header's top
+    int footer = 992;               // from the sheet's bottom edge to the footer's bottom
     bool titlePage = false;         // the first page has headers of its own
     bool evenAndOddHeaders = false; // even pages have headers of their own
     int textWidth() const { return width - left - right; }

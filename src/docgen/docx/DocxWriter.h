@@ -5,7 +5,9 @@ class QTextDocument;
 
 // Writes the document as an Office Open XML word-processing file (.docx) that
 // Word, WPS and LibreOffice open cleanly: UTF-8 XML, every run with its faces
-// for Latin and Chinese text, tables with their grid, A4 section last, every
-// part declared. Pictures and other objects are not written. Throws DocxError
-// when the archive cannot be built.
+// for Latin and Chinese text, tables with their grid, fields as fields. A
+// document read from a Word file is written into that file's package: its
+// body anew, headers and footers filled, every other part as it was
+// (pictures, numbering, styles, section). Throws DocxError when the archive
+// cannot be built.
 QByteArray WriteDocx(const QTextDocument& document);

@@ -39,24 +39,60 @@ bool HasAttr(const QXmlStreamReader& reader, QLatin1String localName)
     return false;
 }
 
-std::optional<int> IntAttr(const QXmlStreamReader& reader, QLatin1String localName)
+std::optional<double> CheckedNumber(QStringView text, double low, double high)
 {
-    QString text = Attr(reader, localName).trimmed();
+    text = text.trimmed();
     if (text.isEmpty())
         return std::nullopt;
-    // Some writers put a unit or a fraction on what should be a whole number.
     bool ok = false;
-    const double value = text.toDouble(&ok);
+    double value = text.toDouble(&ok);
     if (!ok) {
+        // A number with a unit after it: the digits count, the unit must be
+        // letters only (so "1e999x" or "12,5" are not numbers).
         qsizetype end = 0;
-        while (end < text.size() && (text[end].isDigit() || (end == 0 && text[end] == QLatin1Char('-'))))
+        if (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))
             ++end;
-        const int whole = text.left(end).toInt(&ok);
-        return ok ? std::optional<int>(whole) : std::nullopt;
+        const qsizetype digitsStart = end;
+        while (end < text.size() && text[end].unicode() >= '0' && text[end].unicode() <= '9')
+            ++end;
+        if (end == digitsStart)
+            return std::nullopt;
+        if (end + 1 < text.size() && text[end] == QLatin1Char('.') && text[end + 1].unicode() >= '0' &&
+            text[end + 1].unicode() <= '9') {
+            ++end;
+            while (end < text.size() && text[end].unicode() >= '0' && text[end].unicode() <= '9')
+                ++end;
+        }
+        const QStringView unit = text.mid(end);
+        if (unit.isEmpty() || unit.size() > 8)
+            return std::nullopt;
+        for (const QChar c : unit)
+            if (!((c.unicode() >= 'a' && c.unicode() <= 'z') || (c.unicode() >= 'A' && c.unicode() <= 'Z')))
+                return std::nullopt;
+        if (unit.startsWith(QLatin1Char('e')) || unit.startsWith(QLatin1Char('E')))
+            return std::nullopt; // an exponent gone wrong, not a unit
+        value = text.left(end).toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
     }
-    if (value > 1e9 || value < -1e9)
+    // NaN fails both comparisons; infinities and huge values fail one.
+    if (!(value >= low && value <= high))
         return std::nullopt;
-    return static_cast<int>(value);
+    return value;
+}
+
+std::optional<double> NumberAttr(const QXmlStreamReader& reader, QLatin1String localName, double low, double high)
+{
+    return CheckedNumber(Attr(reader, localName), low, high);
+}
+
+std::optional<int> IntAttr(const QXmlStreamReader& reader, QLatin1String localName, int low, int high)
+{
+    // Within [low, high], both ints: the conversion below is exact and safe.
+    const auto value = CheckedNumber(Attr(reader, localName), low, high);
+    if (!value)
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
 bool Toggle(const QXmlStreamReader& reader)

@@ -1,7 +1,7 @@
 #include "DocxStyles.h"
 
-#include "DocxFormat.h"
-#include "DocxXml.h"
+#include "../DocxFormat.h"
+#include "../DocxXml.h"
 
 #include <QSet>
 #include <QTextBlockFormat>
@@ -33,8 +33,10 @@ ThemeFonts ThemeFonts::Parse(const QByteArray& themeXml)
     bool inFontScheme = false;
     while (!reader.atEnd()) {
         const auto token = reader.readNext();
+        // The fonts are all the reader needs of the theme; colours and
+        // effects after them are not read.
         if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("fontScheme"))
-            inFontScheme = false;
+            break;
         if (token != QXmlStreamReader::StartElement)
             continue;
         const auto name = reader.name();
@@ -85,6 +87,28 @@ void RunProps::override(const RunProps& above)
         style = above.style;
 }
 
+QString RunProps::key() const
+{
+    auto flag = [](const std::optional<bool>& value) { return value ? (*value ? u'1' : u'0') : u'-'; };
+    QString key;
+    key.reserve(32 + style.size());
+    key += flag(bold);
+    key += flag(italic);
+    key += flag(underline);
+    key += flag(strike);
+    key += flag(hidden);
+    key += pointSize ? QString::number(*pointSize) : QStringLiteral("-");
+    key += u'\x1f';
+    key += ascii ? *ascii : QStringLiteral("\x1e");
+    key += u'\x1f';
+    key += eastAsia ? *eastAsia : QStringLiteral("\x1e");
+    key += u'\x1f';
+    key += color ? color->name(QColor::HexArgb) : QString();
+    key += verticalAlignment ? QChar(u'0' + int(*verticalAlignment)) : QChar(u'-');
+    key += style;
+    return key;
+}
+
 QTextCharFormat RunProps::toFormat() const
 {
     QTextCharFormat format;
@@ -123,8 +147,8 @@ RunProps RunProps::Parse(QXmlStreamReader& reader, const ThemeFonts& theme)
         else if (name == QLatin1String("u"))
             props.underline = Attr(reader, QLatin1String("val")) != QLatin1String("none");
         else if (name == QLatin1String("sz")) {
-            if (const auto halfPoints = IntAttr(reader, QLatin1String("val")); halfPoints && *halfPoints > 0)
-                props.pointSize = std::min(*halfPoints, 3276) / 2.0;
+            if (const auto halfPoints = IntAttr(reader, QLatin1String("val"), 1, 3276))
+                props.pointSize = *halfPoints / 2.0;
         } else if (name == QLatin1String("rFonts")) {
             QString ascii = Attr(reader, QLatin1String("ascii"));
             QString eastAsia = Attr(reader, QLatin1String("eastAsia"));
@@ -169,6 +193,8 @@ void ParaProps::override(const ParaProps& above)
     take(after, above.after);
     take(line, above.line);
     take(pageBreakBefore, above.pageBreakBefore);
+    take(numId, above.numId);
+    take(numLevel, above.numLevel);
     if (!above.style.isEmpty())
         style = above.style;
     markRun.override(above.markRun);
@@ -211,13 +237,8 @@ QTextBlockFormat ParaProps::toFormat(double fontPoints) const
 ParaProps ParaProps::Parse(QXmlStreamReader& reader, const ThemeFonts& theme)
 {
     ParaProps props;
-    // Lengths beyond a page are nonsense; keep them from blowing up the layout.
-    auto length = [&](QLatin1String attribute) -> std::optional<int> {
-        const auto value = IntAttr(reader, attribute);
-        if (!value)
-            return std::nullopt;
-        return std::clamp(*value, -31680, 31680);
-    };
+    // Lengths beyond the largest page are nonsense: as if not given.
+    auto length = [&](QLatin1String attribute) { return IntAttr(reader, attribute, -kMaxTwips, kMaxTwips); };
     while (reader.readNextStartElement()) {
         if (!IsWord(reader)) {
             reader.skipCurrentElement();
@@ -280,6 +301,15 @@ ParaProps ParaProps::Parse(QXmlStreamReader& reader, const ThemeFonts& theme)
                 spacing.value = *v;
                 props.line = spacing;
             }
+        } else if (name == QLatin1String("numPr")) {
+            while (reader.readNextStartElement()) {
+                if (Is(reader, QLatin1String("numId")))
+                    props.numId = IntAttr(reader, QLatin1String("val"), 0, 1 << 20);
+                else if (Is(reader, QLatin1String("ilvl")))
+                    props.numLevel = IntAttr(reader, QLatin1String("val"), 0, 8);
+                reader.skipCurrentElement();
+            }
+            continue;
         } else if (name == QLatin1String("pageBreakBefore"))
             props.pageBreakBefore = Toggle(reader);
         else if (name == QLatin1String("rPr")) {
@@ -329,7 +359,7 @@ BorderSet BorderSet::Parse(QXmlStreamReader& reader)
             if (value == QLatin1String("nil") || value == QLatin1String("none") || value.isEmpty())
                 borders.edges[i] = 0.0;
             else
-                borders.edges[i] = std::clamp(IntAttr(reader, QLatin1String("sz")).value_or(4), 2, 96) / 8.0;
+                borders.edges[i] = std::clamp(IntAttr(reader, QLatin1String("sz"), 0, 255).value_or(4), 2, 96) / 8.0;
         }
         reader.skipCurrentElement();
     }

@@ -28,6 +28,8 @@ struct RunProps {
     QString style; // w:rStyle
 
     void override(const RunProps& above);
+    // A text that is equal for equal properties, to look formats up by.
+    QString key() const;
     // The format of text with these properties (after resolving every layer).
     QTextCharFormat toFormat() const;
     static RunProps Parse(QXmlStreamReader& reader, const ThemeFonts& theme); // at <w:rPr>
@@ -48,8 +50,9 @@ struct ParaProps {
     std::optional<int> before, after; // twips
     std::optional<LineSpacing> line;
     std::optional<bool> pageBreakBefore;
-    QString style;    // w:pStyle
-    RunProps markRun; // the paragraph mark's run properties (w:pPr/w:rPr)
+    std::optional<int> numId, numLevel; // w:numPr: numbering instance (0: none) and level
+    QString style;                      // w:pStyle
+    RunProps markRun;                   // the paragraph mark's run properties (w:pPr/w:rPr)
 
     void override(const ParaProps& above);
     bool countsInCharacters() const

@@ -1,0 +1,268 @@
+#include "DocxCarryOver.h"
+
+#include "../DocxFormat.h"
+#include "../DocxPackage.h"
+#include "../DocxReader.h"
+#include "../TemplateParts.h"
+#include "DocxBodyWriter.h"
+#include "DocxPartFill.h"
+#include "DocxZip.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace docx {
+namespace {
+const QString kImageType = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+
+struct Entry {
+    QString name;
+    QByteArray data;
+};
+
+// Every part of the template package, in its order.
+QList<Entry> readEntries(const QByteArray& package)
+{
+    QByteArray contents = package;
+    QBuffer buffer(&contents);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip))
+        throw DocxError(QStringLiteral("模板文件已损坏"));
+    QList<Entry> entries;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::ReadOnly))
+            throw DocxError(QStringLiteral("模板文件已损坏"));
+        entries.push_back({zip.getCurrentFileName(), file.readAll()});
+        file.close();
+    }
+    return entries;
+}
+
+// The main document's XML split around its body: what stands before the
+// body's content, the last section's element, and what follows the body.
+struct DocumentFrame {
+    QString head;    // up to the body's start tag
+    QString section; // <w:sectPr> of the body, verbatim; empty if none
+    QString tail;    // after the body's end tag
+};
+
+DocumentFrame frameOf(const QByteArray& documentXml)
+{
+    QString source = QString::fromUtf8(documentXml);
+    if (source.startsWith(QChar(0xFEFF)))
+        source.remove(0, 1);
+    QXmlStreamReader reader(source);
+    DocumentFrame frame;
+    int depth = 0;
+    qint64 sectionStart = -1;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            const qint64 tagEnd = reader.characterOffset();
+            if (depth == 2 && reader.name() == QLatin1String("body"))
+                frame.head = source.left(source.left(tagEnd).lastIndexOf(QLatin1Char('<')));
+            if (depth == 3 && reader.name() == QLatin1String("sectPr"))
+                sectionStart = source.left(tagEnd).lastIndexOf(QLatin1Char('<'));
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth == 3 && sectionStart >= 0 && reader.name() == QLatin1String("sectPr")) {
+                frame.section = source.mid(sectionStart, reader.characterOffset() - sectionStart);
+                sectionStart = -1;
+            }
+            if (depth == 2 && reader.name() == QLatin1String("body"))
+                frame.tail = source.mid(reader.characterOffset());
+            --depth;
+        }
+    }
+    if (reader.hasError() || frame.head.isEmpty())
+        throw DocxError(QStringLiteral("模板文件已损坏"));
+    return frame;
+}
+
+QString extensionOf(const QByteArray& data)
+{
+    if (data.startsWith("\x89PNG"))
+        return QStringLiteral("png");
+    if (data.startsWith("\xFF\xD8"))
+        return QStringLiteral("jpeg");
+    if (data.startsWith("GIF8"))
+        return QStringLiteral("gif");
+    if (data.startsWith("BM"))
+        return QStringLiteral("bmp");
+    return QStringLiteral("png");
+}
+
+QString contentTypeOf(const QString& extension)
+{
+    return extension == QLatin1String("jpeg") ? QStringLiteral("image/jpeg") : QStringLiteral("image/") + extension;
+}
+
+// The relationships part with the relationships kept and added.
+QByteArray writeRelationships(const QByteArray& original, const QSet<QString>& dropped,
+                              const QList<std::pair<QString, QString>>& added)
+{
+    const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+    QByteArray bytes;
+    QXmlStreamWriter xml(&bytes);
+    xml.writeStartDocument(QStringLiteral("1.0"), true);
+    xml.writeDefaultNamespace(ns);
+    xml.writeStartElement(ns, QStringLiteral("Relationships"));
+    QXmlStreamReader reader(original);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("Relationship"))
+            continue;
+        const auto attributes = reader.attributes();
+        if (dropped.contains(attributes.value(QLatin1String("Id")).toString()))
+            continue;
+        xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
+        for (const QXmlStreamAttribute& attribute : attributes)
+            xml.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+    }
+    for (const auto& [id, target] : added) {
+        xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
+        xml.writeAttribute(QStringLiteral("Id"), id);
+        xml.writeAttribute(QStringLiteral("Type"), kImageType);
+        xml.writeAttribute(QStringLiteral("Target"), target);
+    }
+    xml.writeEndElement();
+    xml.writeEndDocument();
+    return bytes;
+}
+
+// [Content_Types].xml with a default for each picture extension added.
+QByteArray withImageTypes(const QByteArray& original, const QSet<QString>& extensions)
+{
+    QString text = QString::fromUtf8(original);
+    QString additions;
+    for (const QString& extension : extensions)
+        if (!text.contains(QStringLiteral("Extension=\"%1\"").arg(extension), Qt::CaseInsensitive))
+            additions += QStringLiteral("<Default Extension=\"%1\" ContentType=\"%2\"/>")
+                             .arg(extension, contentTypeOf(extension));
+    const qsizetype end = text.lastIndexOf(QLatin1String("</"));
+    if (additions.isEmpty() || end < 0)
+        return original;
+    text.insert(end, additions);
+    return text.toUtf8();
+}
+
+QByteArray hashOf(const QByteArray& data)
+{
+    return QCryptographicHash::hash(data, QCryptographicHash::Sha1);
+}
+} // namespace
+
+QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& parts)
+{
+    QList<Entry> entries = readEntries(parts.package);
+    QHash<QString, qsizetype> byName;
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        byName.insert(entries[i].name.toLower(), i);
+    auto entry = [&](const QString& name) -> Entry* {
+        const auto found = byName.constFind(name.toLower());
+        return found == byName.constEnd() ? nullptr : &entries[*found];
+    };
+
+    QString mainPart = QStringLiteral("word/document.xml");
+    if (const Entry* packageRels = entry(QStringLiteral("_rels/.rels")))
+        for (const Relationship& relationship : ParseRelationships(packageRels->data, QString()))
+            if (relationship.type == QLatin1String("officeDocument") && entry(relationship.target))
+                mainPart = relationship.target;
+    Entry* main = entry(mainPart);
+    if (!main)
+        throw DocxError(QStringLiteral("模板文件已损坏"));
+    const QString relsName = RelationshipsPartOf(mainPart);
+    Entry* rels = entry(relsName);
+    const Relationships relationships = rels ? ParseRelationships(rels->data, mainPart) : Relationships();
+
+    // Pictures: the template's picture files by content, so that a picture
+    // keeps its own relationship and one from elsewhere gets one of its own.
+    QHash<QByteArray, QString> idByContent;
+    for (auto it = relationships.cbegin(); it != relationships.cend(); ++it)
+        if (it->type == QLatin1String("image") && !it->external)
+            if (const Entry* media = entry(it->target))
+                idByContent.insert(hashOf(media->data), it.key());
+    QSet<QString> usedIds;
+    QList<std::pair<QString, QString>> addedRelationships;
+    QList<Entry> addedMedia;
+    QSet<QString> addedExtensions;
+    const PictureIds pictureIds = [&](const QTextImageFormat& format) -> QString {
+        const QByteArray data = format.property(PictureDataProperty).toByteArray();
+        if (data.isEmpty())
+            return {};
+        const QByteArray hash = hashOf(data);
+        QString id = idByContent.value(hash);
+        if (id.isEmpty()) {
+            id = QStringLiteral("rIdQm%1").arg(addedMedia.size() + 1);
+            const QString extension = extensionOf(data);
+            QString target = QStringLiteral("media/quillmere%1.%2").arg(addedMedia.size() + 1).arg(extension);
+            addedMedia.push_back({ResolveTarget(mainPart, target), data});
+            addedRelationships.push_back({id, target});
+            addedExtensions.insert(extension);
+            idByContent.insert(hash, id);
+        }
+        usedIds.insert(id);
+        return id;
+    };
+
+    const DocumentFrame frame = frameOf(main->data);
+    QByteArray body;
+    {
+        QBuffer buffer(&body);
+        buffer.open(QIODevice::WriteOnly);
+        QXmlStreamWriter xml(&buffer);
+        xml.writeNamespace(kWordNamespace, QStringLiteral("w"));
+        xml.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships"),
+                           QStringLiteral("r"));
+        WriteBody(xml, document, pictureIds, frame.section);
+    }
+    main->data = frame.head.toUtf8() + body + frame.tail.toUtf8();
+
+    // Pictures the body no longer shows leave the package, unless another
+    // part still shows them.
+    QSet<QString> droppedIds;
+    QSet<QString> droppedMedia;
+    for (auto it = relationships.cbegin(); it != relationships.cend(); ++it)
+        if (it->type == QLatin1String("image") && !it->external && !usedIds.contains(it.key())) {
+            droppedIds.insert(it.key());
+            droppedMedia.insert(it->target.toLower());
+        }
+    if (rels && (!droppedIds.isEmpty() || !addedRelationships.isEmpty()))
+        rels->data = writeRelationships(rels->data, droppedIds, addedRelationships);
+    for (const Entry& other : entries)
+        if (other.name.endsWith(QLatin1String(".rels"), Qt::CaseInsensitive) && other.name != relsName) {
+            const QString from = other.name.section(QLatin1Char('/'), 0, -3) + QLatin1Char('/') +
+                                 other.name.section(QLatin1Char('/'), -1).chopped(5);
+            for (const Relationship& relationship : ParseRelationships(other.data, from))
+                droppedMedia.remove(relationship.target.toLower());
+        }
+
+    // Headers and footers get the placeholders filled as the body did.
+    QSet<QString> headerFooterParts;
+    for (const Relationship& relationship : relationships)
+        if (relationship.type == QLatin1String("header") || relationship.type == QLatin1String("footer"))
+            headerFooterParts.insert(relationship.target.toLower());
+
+    QList<std::pair<QString, QByteArray>> out;
+    for (Entry& part : entries) {
+        if (droppedMedia.contains(part.name.toLower()))
+            continue;
+        if (headerFooterParts.contains(part.name.toLower()))
+            part.data = FillPart(part.data, parts.fills);
+        if (part.name == QLatin1String("[Content_Types].xml"))
+            part.data = withImageTypes(part.data, addedExtensions);
+        out.push_back({part.name, part.data});
+    }
+    for (const Entry& media : addedMedia)
+        out.push_back({media.name, media.data});
+    return ZipParts(out);
+}
+
+} // namespace docx
