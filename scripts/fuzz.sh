@@ -16,18 +16,22 @@ cmake --build "$checking_build" --parallel "$(nproc)" --target fuzz_docx_reader
 
 work="$checking_build/fuzz"
 seeds="$work/seeds"
+rm -rf "$seeds"
 mkdir -p "$work/corpus" "$work/crashes" "$seeds"
 # Seeds: every Word file we have, and each one's main document part alone
 # (the target packs an input that is not a zip as that part).
-for docx in "$root"/模板通用/*.docx "$root"/tests/fixtures/docgen/*.docx; do
-  cp "$docx" "$seeds/"
-done
-/usr/bin/python3 - "$seeds" <<'PY'
+/usr/bin/python3 - "$root" "$seeds" <<'PY'
 import pathlib, sys, zipfile
-seeds = pathlib.Path(sys.argv[1])
-for docx in list(seeds.glob("*.docx")):
-    with zipfile.ZipFile(docx) as z:
-        (seeds / (docx.stem + ".document.xml")).write_bytes(z.read("word/document.xml"))
+root, seeds = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+files = sorted(root.glob("模板通用/*.docx")) + sorted(root.glob("tests/fixtures/**/*.docx"))
+for number, docx in enumerate(files):
+    name = f"{number:03d}-{docx.stem}"
+    (seeds / f"{name}.docx").write_bytes(docx.read_bytes())
+    try:
+        with zipfile.ZipFile(docx) as z:
+            (seeds / f"{name}.document.xml").write_bytes(z.read("word/document.xml"))
+    except (zipfile.BadZipFile, KeyError):
+        pass  # a fixture damaged on purpose is a seed as it is
 PY
 
 cd "$work"
