@@ -40,6 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     static int qtArgc = 1;
     static char* qtArgv[] = {(*argc > 0 ? (*argv)[0] : const_cast<char*>("fuzz_docx_reader")), nullptr};
     static QGuiApplication application(qtArgc, qtArgv);
+    // Qt's and QuaZip's warnings on damaged files ("QBuffer::seek: Invalid
+    // pos") would fill the log and slow the run; a fatal message still aborts.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     return 0;
 }
 
