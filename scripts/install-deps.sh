@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Quillmere needs on Debian 12,
-# and nothing when it is all there already.
+# and nothing when it is all there already. With the argument "checking", also
+# the compiler and libraries of the sanitizer and fuzz builds.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,12 @@ packages=(
   # CPack's dependency list, and the checks on what is installed
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
 )
+# "checking": also what the sanitizer and fuzz builds need (scripts/sanitize.sh,
+# scripts/fuzz.sh): clang, its sanitizer and libFuzzer run-time libraries, and
+# llvm-symbolizer, which puts file names and lines into the reports.
+if [ "${1:-}" = checking ]; then
+  packages+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

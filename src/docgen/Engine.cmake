@@ -1,6 +1,7 @@
 # The document engine: Word files, template filling, result screens, saving,
 # printing, and the bail application.
 set(_engine ${CMAKE_CURRENT_LIST_DIR})
+target_sources(quillmere_core PRIVATE ${_engine}/output/SaveFailure.h ${_engine}/output/SaveFailure.cpp)
 
 # Reading and writing documents needs Qt Gui only, so it lives in the core.
 target_sources(quillmere_core PRIVATE

@@ -9,6 +9,7 @@
 #include "Twips.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
@@ -48,11 +49,17 @@ void NavigationTest::init()
 void NavigationTest::cleanup()
 {
     SetUrlOpener({});
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isWindow())
-            w->hide();
     if (HomeForm* home = Navigator::LoadedHome())
         Navigator::ForgetHome(home);
+    // The screens a test left open are destroyed, not merely hidden, so that
+    // none outlives its test. A screen is known by its object name, which is
+    // its class name; Qt's own windows (tool tips, pop-ups) are left to Qt.
+    QList<QPointer<QWidget>> screens;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(window->metaObject()->className()))
+            screens << window;
+    for (const QPointer<QWidget>& screen : screens)
+        delete screen.data(); // null when its parent took it along
     Settle();
 }
 

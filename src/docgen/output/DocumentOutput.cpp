@@ -58,18 +58,13 @@ SaveFormat FormatForFileName(const QString& path)
     return SaveFormat::WordRtf;
 }
 
+#include "output/SaveFailure.h" // brings errno too
+
 namespace {
-QString writeFailure(const QString& path, const QString& systemReason)
+// The system's error number of the call that just failed, in the user's words.
+QString writeFailure(const QString& path, int systemError)
 {
-    const QFileInfo target(path);
-    const QDir folder = target.absoluteDir();
-    if (!folder.exists())
-        return QStringLiteral("文件夹“%1”不存在").arg(QDir::toNativeSeparators(folder.absolutePath()));
-    if (target.isDir())
-        return QStringLiteral("“%1”是一个文件夹").arg(QDir::toNativeSeparators(target.absoluteFilePath()));
-    if (target.exists() && !target.isWritable())
-        return QStringLiteral("文件“%1”是只读的，或正被其他程序使用").arg(target.fileName());
-    return QStringLiteral("无法写入“%1”（%2）").arg(QDir::toNativeSeparators(target.absoluteFilePath()), systemReason);
+    return SaveFailureReason(path, systemError);
 }
 } // namespace
 
@@ -94,15 +89,23 @@ QString SaveDocument(const QTextDocument& document, const QString& path)
         return QStringLiteral("内存不足");
     }
 
+    // errno is cleared before each step, so that what it holds after a
+    // failure comes from that step (Qt's error text is of no use here). The
+    // flush is ours: a small file stays in Qt's buffer until the commit, which
+    // ignores a failed flush and would put an empty file in place of the old
+    // one on a full disk.
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return writeFailure(path, file.errorString());
-    if (file.write(contents) != contents.size()) {
-        const QString reason = file.errorString();
+        return writeFailure(path, errno);
+    errno = 0;
+    if (file.write(contents) != contents.size() || !file.flush()) {
+        const int systemError = errno;
         file.cancelWriting();
-        return writeFailure(path, reason);
+        return writeFailure(path, systemError);
     }
+    errno = 0;
     if (!file.commit())
-        return writeFailure(path, file.errorString());
+        return writeFailure(path, errno);
     return {};
 }
