@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Quillmere needs on Debian 12,
-# and nothing when it is all there already. With the argument "checking", also
-# the compiler and libraries of the sanitizer and fuzz builds.
+# and nothing when it is all there already. With the argument "tests", also
+# LibreOffice for the tests; with "checking", also the compiler and libraries
+# of the sanitizer and fuzz builds.
 set -euo pipefail
 
 packages=(
@@ -17,6 +18,11 @@ packages=(
   # CPack's dependency list, and the checks on what is installed
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream
 )
+# "tests": also LibreOffice, which the tests use as a third independent reader
+# of saved .doc and .docx files (not needed to build or run the program).
+if [ "${1:-}" = tests ]; then
+  packages+=(libreoffice-writer-nogui)
+fi
 # "checking": also what the sanitizer and fuzz builds need (scripts/sanitize.sh,
 # scripts/fuzz.sh): clang, its sanitizer and libFuzzer run-time libraries, and
 # llvm-symbolizer, which puts file names and lines into the reports.

@@ -105,7 +105,10 @@ ToolForm::ToolForm(const QString& className, QWidget* parent)
     buildFrame();
 }
 
-ToolForm::~ToolForm() = default;
+ToolForm::~ToolForm()
+{
+    disconnect(m_focusWatch);
+}
 
 void ToolForm::buildFrame()
 {
@@ -157,7 +160,8 @@ void ToolForm::bindKeys()
         connect(print, &QShortcut::activated, this, [this] { clickButton(QStringLiteral("打印按钮")); });
     }
     // Whatever gets the focus, by Tab or by a click, is scrolled into sight.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
 }
 
 void ToolForm::clickButton(const QString& name)

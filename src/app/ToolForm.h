@@ -105,4 +105,8 @@ private:
     FieldWatch* m_watch = nullptr;
     int m_panelWidth = 8772;
     bool m_shownOnce = false;
+    // The application-wide focus watch that scrolls the focused control into
+    // sight; cut before the screen's children are destroyed, whose focus
+    // changes would otherwise reach a screen that is no longer whole.
+    QMetaObject::Connection m_focusWatch;
 };

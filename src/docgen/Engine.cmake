@@ -34,8 +34,14 @@ target_sources(quillmere_core PRIVATE
 
 # The output layer is reached by its file names, as the screens above it use them.
 target_include_directories(quillmere_core PUBLIC ${_engine}/output)
-# libqpdf rewrites the text maps of the PDFs Qt writes.
+# libqpdf rewrites the text maps of the PDFs Qt writes. Its headers (qpdf 11.3)
+# do not compile as C++20 with clang (a vector of a then incomplete type), and
+# the one file that includes them needs nothing newer than C++17.
 find_package(qpdf REQUIRED CONFIG)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set_source_files_properties(${_engine}/output/PdfTextMap.cpp TARGET_DIRECTORY quillmere_core
+    PROPERTIES COMPILE_OPTIONS "-std=c++17")
+endif()
 target_link_libraries(quillmere_core PRIVATE qpdf::libqpdf)
 
 target_sources(quillmere_lib PRIVATE
