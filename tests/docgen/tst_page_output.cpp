@@ -39,6 +39,33 @@ private slots:
         QCOMPARE(PicturesOnPage(path, count), count % 2 == 0 || count > 1 ? 2 : 1);
     }
 
+    // Empty paragraphs at the end that the layout pushes onto a sheet of their
+    // own print no page with only the letterhead, and "共 Y 页" does not count it.
+    void trailingEmptyParagraphsMakeNoPage()
+    {
+        auto document = LetterheadDocument(1);
+        QTemporaryDir folder;
+        const QString alone = folder.filePath(QStringLiteral("alone.pdf"));
+        QCOMPARE(SaveDocument(*document, alone), QString());
+        QCOMPARE(PageCount(alone), 1);
+
+        QTextCursor end(document.get());
+        end.movePosition(QTextCursor::End);
+        for (int i = 0; i < 60; ++i)
+            end.insertBlock();
+        const QString padded = folder.filePath(QStringLiteral("padded.pdf"));
+        QCOMPARE(SaveDocument(*document, padded), QString());
+        QCOMPARE(PageCount(padded), 1);
+
+        // Text after the empty paragraphs still gets its page.
+        end.insertText(QStringLiteral("附言"));
+        const QString continued = folder.filePath(QStringLiteral("continued.pdf"));
+        QCOMPARE(SaveDocument(*document, continued), QString());
+        QCOMPARE(PageCount(continued), 2);
+        QVERIFY(PageText(continued, 2).contains(QStringLiteral("附言")));
+        QVERIFY(PageText(continued, 2).contains(QStringLiteral("第2页共2页")));
+    }
+
     // The margins place the body: a wider left margin moves the text right.
     void marginsComeFromTheTemplate()
     {

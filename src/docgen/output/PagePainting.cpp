@@ -8,8 +8,10 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <algorithm>
 
 namespace output {
@@ -32,6 +34,30 @@ void draw(QPainter& painter, const QTextDocument& document, const QRectF& clip)
     context.clip = clip;
     context.palette.setColor(QPalette::Text, Qt::black);
     document.documentLayout()->draw(&painter, context);
+}
+
+// The number of pages that show something of the body. Empty paragraphs at the
+// end of a template (Word keeps one before its section mark) that the layout
+// pushes onto a page of their own would print a sheet with nothing but the
+// letterhead and count it in "共 Y 页"; such a page is left out.
+int PagesWithContent(const QTextDocument& body, int laidOutPages, double pageHeight)
+{
+    for (QTextBlock block = body.lastBlock(); block.isValid(); block = block.previous()) {
+        if (block.text().trimmed().isEmpty())
+            continue;
+        // Where the block's last line ends: the layout moves a line that
+        // does not fit onto the next page without moving the block's own
+        // rectangle, so the lines tell where the text really stands.
+        const QTextLayout* layout = block.layout();
+        if (!layout || layout->lineCount() == 0)
+            return laidOutPages;
+        const QRectF rect = body.documentLayout()->blockBoundingRect(block);
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        const double bottom = rect.top() + last.y() + last.height();
+        const int lastPage = static_cast<int>(std::max(0.0, bottom - 1) / pageHeight) + 1;
+        return std::clamp(lastPage, 1, laidOutPages);
+    }
+    return laidOutPages;
 }
 
 // The page numbers a header or footer is measured with: as wide as the
@@ -68,7 +94,7 @@ PagedDocument::PagedDocument(const QTextDocument& source, QPagedPaintDevice& dev
     root.setRightMargin(TwipsToPixels(m_page.right));
     m_body->rootFrame()->setFrameFormat(root);
     m_body->setPageSize(m_sheet);
-    m_pages = m_body->pageCount();
+    m_pages = PagesWithContent(*m_body, m_body->pageCount(), m_sheet.height());
 }
 
 PagedDocument::~PagedDocument() = default;
