@@ -8,16 +8,13 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_word_reader
 #include "docx/DocxReader.h"
+#include "docx/writer/DocxZip.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdio>
 #include <functional>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,16 +26,7 @@ const char kTail[] = "</w:body></w:document>";
 
 QByteArray package(const QByteArray& documentXml)
 {
-    QByteArray archive;
-    QBuffer buffer(&archive);
-    QuaZip zip(&buffer);
-    zip.open(QuaZip::mdCreate);
-    QuaZipFile file(&zip);
-    file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("word/document.xml")));
-    file.write(documentXml);
-    file.close();
-    zip.close();
-    return archive;
+    return docx::ZipParts(QList<std::pair<QString, QByteArray>>{{QStringLiteral("word/document.xml"), documentXml}});
 }
 
 QByteArray manyRuns(int runs)

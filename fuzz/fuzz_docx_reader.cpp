@@ -6,29 +6,18 @@
 // document part and packed into a minimal Word file first, so the XML reader
 // is reached with every input.
 #include "docx/DocxReader.h"
+#include "docx/writer/DocxZip.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstddef>
 #include <cstdint>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 namespace {
 QByteArray packedAsWordFile(const QByteArray& documentXml)
 {
-    QByteArray archive;
-    QBuffer buffer(&archive);
-    QuaZip zip(&buffer);
-    zip.open(QuaZip::mdCreate);
-    QuaZipFile part(&zip);
-    part.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("word/document.xml")));
-    part.write(documentXml);
-    part.close();
-    zip.close();
-    return archive;
+    return docx::ZipParts(QList<std::pair<QString, QByteArray>>{{QStringLiteral("word/document.xml"), documentXml}});
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
 #include "docx/DocxXml.h"
+#include "docx/writer/DocxZip.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -27,16 +28,7 @@ const char kTail[] = "</w:body></w:document>";
 // A minimal package around the given main document.
 QByteArray package(const QByteArray& documentXml)
 {
-    QByteArray archive;
-    QBuffer buffer(&archive);
-    QuaZip zip(&buffer);
-    zip.open(QuaZip::mdCreate);
-    QuaZipFile file(&zip);
-    file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("word/document.xml")));
-    file.write(documentXml);
-    file.close();
-    zip.close();
-    return archive;
+    return docx::ZipParts(QList<std::pair<QString, QByteArray>>{{QStringLiteral("word/document.xml"), documentXml}});
 }
 
 // A package of the given parts, named as Word names them.

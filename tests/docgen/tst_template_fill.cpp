@@ -7,8 +7,8 @@
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
 #include "docx/TemplateParts.h"
+#include "docx/writer/DocxZip.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,9 +16,6 @@
 #include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QUrl>
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
 
 using namespace support;
 
@@ -46,16 +43,7 @@ QByteArray manyParagraphs(int paragraphs)
     for (int i = 0; i < paragraphs; ++i)
         xml += "<w:p><w:r><w:t>段</w:t></w:r></w:p>";
     xml += "</w:body></w:document>";
-    QByteArray archive;
-    QBuffer buffer(&archive);
-    QuaZip zip(&buffer);
-    zip.open(QuaZip::mdCreate);
-    QuaZipFile file(&zip);
-    file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("word/document.xml")));
-    file.write(xml);
-    file.close();
-    zip.close();
-    return archive;
+    return docx::ZipParts(QList<std::pair<QString, QByteArray>>{{QStringLiteral("word/document.xml"), xml}});
 }
 
 void writeFile(const QString& path, const QByteArray& contents)
