@@ -13,9 +13,9 @@ QList<StandardsRow> BuiltInRows()
 }
 } // namespace
 
-const StandardsTableSpec& CompStandardsFile()
+const StandardsFileDefinition& CompStandardsFile()
 {
-    static const StandardsTableSpec spec{
+    static const StandardsFileDefinition definition{
         QStringLiteral("人身损害赔偿标准.csv"),
         QStringLiteral("事故年份"),
         {QStringLiteral("城镇居民人均可支配收入"), QStringLiteral("城镇居民人均消费支出"),
@@ -31,7 +31,7 @@ const StandardsTableSpec& CompStandardsFile()
          QStringLiteral("参照北京市国家机关一般工作人员出差住宿标准（市财政局差旅费规定）"),
          QStringLiteral("参照北京市国家机关一般工作人员出差伙食补助标准（市财政局差旅费规定）")},
     };
-    return spec;
+    return definition;
 }
 
 StandardsTable LoadCompStandards()

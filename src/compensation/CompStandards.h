@@ -22,7 +22,7 @@ inline constexpr CompStandards ZeroStandards{};
 
 // The file of the yearly rows, "人身损害赔偿标准.csv": the accident year and
 // the seven figures in the order of the record's fields.
-const StandardsTableSpec& CompStandardsFile();
+const StandardsFileDefinition& CompStandardsFile();
 // The built-in rows (2011 and 2012) overlaid with the firm's files.
 StandardsTable LoadCompStandards();
 CompStandards CompStandardsOf(const StandardsRow& row);

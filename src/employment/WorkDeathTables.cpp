@@ -18,9 +18,9 @@ QString YearItem(int year)
 }
 } // namespace
 
-const StandardsTableSpec& WorkDeathStandardsFile()
+const StandardsFileDefinition& WorkDeathStandardsFile()
 {
-    static const StandardsTableSpec spec{
+    static const StandardsFileDefinition definition{
         QStringLiteral("工亡补助标准.csv"),
         QStringLiteral("年份"),
         {QStringLiteral("统筹地区职工月平均工资"), QStringLiteral("全国城镇居民人均可支配收入")},
@@ -29,7 +29,7 @@ const StandardsTableSpec& WorkDeathStandardsFile()
         {QStringLiteral("北京市人力资源和社会保障局公布的职工月平均工资"),
          QStringLiteral("国家统计局《国民经济和社会发展统计公报》")},
     };
-    return spec;
+    return definition;
 }
 
 StandardsTable LoadWorkDeathStandards()

@@ -18,7 +18,7 @@ struct WorkDeathYear {
 
 // The file of the yearly rows, "工亡补助标准.csv": the year and the two
 // figures (regional average monthly wage, national urban disposable income).
-const StandardsTableSpec& WorkDeathStandardsFile();
+const StandardsFileDefinition& WorkDeathStandardsFile();
 // The earliest year the program itself has figures for.
 inline constexpr int kFirstBuiltInWorkDeathYear = 2009;
 // The built-in rows (2009 to 2011) overlaid with the firm's files.

@@ -52,17 +52,17 @@ QList<int> StandardsYears(const StandardsTable& table, int latest, int earliest)
     return years;
 }
 
-StandardsDialog::StandardsDialog(const StandardsTableSpec& spec, StandardsTable (*load)(), const QList<int>& years,
-                                 int year, bool mustEnter, QWidget* parent)
-    : QDialog(parent), m_spec(spec), m_load(load), m_mustEnter(mustEnter)
+StandardsDialog::StandardsDialog(const StandardsFileDefinition& definition, StandardsTable (*load)(),
+                                 const QList<int>& years, int year, bool mustEnter, QWidget* parent)
+    : QDialog(parent), m_definition(definition), m_load(load), m_mustEnter(mustEnter)
 {
     setObjectName(QStringLiteral("StandardsDialog"));
-    setWindowTitle(QStringLiteral("标准数据 - ") + spec.title);
+    setWindowTitle(QStringLiteral("标准数据 - ") + definition.title);
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
     auto* yearRow = new QHBoxLayout;
-    auto* yearLabel = new QLabel(spec.yearColumn, this);
+    auto* yearLabel = new QLabel(definition.yearColumn, this);
     m_year = new QComboBox(this);
     m_year->setObjectName(QStringLiteral("年份"));
     for (const int y : years)
@@ -77,18 +77,18 @@ StandardsDialog::StandardsDialog(const StandardsTableSpec& spec, StandardsTable 
     yearRow->addStretch();
     layout->addLayout(yearRow);
 
-    auto* note = new QLabel(spec.yearNote, this);
+    auto* note = new QLabel(definition.yearNote, this);
     note->setWordWrap(true);
     layout->addWidget(note);
 
     auto* grid = new QGridLayout;
-    for (int i = 0; i < spec.figureColumns.size(); ++i) {
-        auto* label = new QLabel(spec.figureColumns.at(i) + QStringLiteral("（元）"), this);
+    for (int i = 0; i < definition.figureColumns.size(); ++i) {
+        auto* label = new QLabel(definition.figureColumns.at(i) + QStringLiteral("（元）"), this);
         auto* field = new QLineEdit(this);
-        field->setObjectName(spec.figureColumns.at(i));
+        field->setObjectName(definition.figureColumns.at(i));
         field->setMinimumWidth(120);
         label->setBuddy(field);
-        auto* source = new QLabel(QStringLiteral("公布：") + spec.figureSources.value(i), this);
+        auto* source = new QLabel(QStringLiteral("公布：") + definition.figureSources.value(i), this);
         source->setStyleSheet(QStringLiteral("color: #555555"));
         grid->addWidget(label, 2 * i, 0);
         grid->addWidget(field, 2 * i, 1);
@@ -156,8 +156,8 @@ bool StandardsDialog::readFigures(QList<double>& figures)
         const QString text = m_fields.at(i)->text().trimmed();
         const double value = text.toDouble();
         if (!wholeYuan.match(text).hasMatch() || value <= 0 || value > kLargestFigure) {
-            m_error->setText(
-                QStringLiteral("“%1”应填大于0的整数（元），不带逗号、小数点或单位。").arg(m_spec.figureColumns.at(i)));
+            m_error->setText(QStringLiteral("“%1”应填大于0的整数（元），不带逗号、小数点或单位。")
+                                 .arg(m_definition.figureColumns.at(i)));
             m_fields.at(i)->setFocus();
             m_fields.at(i)->selectAll();
             return false;
@@ -193,7 +193,7 @@ void StandardsDialog::accept()
     if (!readFigures(figures))
         return;
     QString error;
-    if (!SaveUserStandardsRow(m_spec, year(), figures, &error)) {
+    if (!SaveUserStandardsRow(m_definition, year(), figures, &error)) {
         m_error->setText(QStringLiteral("未能保存：%1").arg(error));
         return;
     }
@@ -201,13 +201,13 @@ void StandardsDialog::accept()
     QDialog::accept();
 }
 
-void ShowStandardsDialog(QWidget* parent, const StandardsTableSpec& spec, StandardsTable (*load)(),
+void ShowStandardsDialog(QWidget* parent, const StandardsFileDefinition& definition, StandardsTable (*load)(),
                          std::optional<int> year, int earliest)
 {
     const StandardsTable table = load();
     ReportStandardsProblems(table);
     const int latest = Clock::currentYear();
-    StandardsDialog dialog(spec, load, StandardsYears(table, latest, std::min(earliest, latest)), year.value_or(latest),
-                           false, parent);
+    StandardsDialog dialog(definition, load, StandardsYears(table, latest, std::min(earliest, latest)),
+                           year.value_or(latest), false, parent);
     dialog.exec();
 }

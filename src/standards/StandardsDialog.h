@@ -21,8 +21,8 @@ public:
     // `mustEnter` the year is fixed and "确定" needs all figures (the user
     // chose to enter a missing year).
     // `load` reads the table as it is now (built-in rows and files).
-    StandardsDialog(const StandardsTableSpec& spec, StandardsTable (*load)(), const QList<int>& years, int year,
-                    bool mustEnter, QWidget* parent = nullptr);
+    StandardsDialog(const StandardsFileDefinition& definition, StandardsTable (*load)(), const QList<int>& years,
+                    int year, bool mustEnter, QWidget* parent = nullptr);
 
     int year() const;
     // The figures in force for the year when the dialog was closed with
@@ -35,7 +35,7 @@ private:
     void showYear();
     bool readFigures(QList<double>& figures);
 
-    StandardsTableSpec m_spec;
+    StandardsFileDefinition m_definition;
     StandardsTable (*m_load)();
     bool m_mustEnter;
     QStringList m_shownTexts;
@@ -54,5 +54,5 @@ QList<int> StandardsYears(const StandardsTable& table, int latest, int earliest)
 // What a screen's button "标准数据" does: reports rows of the files that cannot
 // be used, then shows the dialog on `year` (or this year when it is not a
 // year), offering this year down to `earliest` and every year with a row.
-void ShowStandardsDialog(QWidget* parent, const StandardsTableSpec& spec, StandardsTable (*load)(),
+void ShowStandardsDialog(QWidget* parent, const StandardsFileDefinition& definition, StandardsTable (*load)(),
                          std::optional<int> year, int earliest);

@@ -76,8 +76,8 @@ QSet<QByteArray>& ReportedFiles()
 }
 } // namespace
 
-StandardsFileRead ReadStandardsFile(const QByteArray& bytes, const QString& path, const StandardsTableSpec& spec,
-                                    RowSource source)
+StandardsFileRead ReadStandardsFile(const QByteArray& bytes, const QString& path,
+                                    const StandardsFileDefinition& definition, RowSource source)
 {
     StandardsFileRead read;
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
@@ -89,7 +89,7 @@ StandardsFileRead ReadStandardsFile(const QByteArray& bytes, const QString& path
     if (records.isEmpty())
         return read;
     const QMap<QString, int> columns = ColumnsOf(records.first().cells);
-    const QStringList needed = QStringList{spec.yearColumn} + spec.figureColumns;
+    const QStringList needed = QStringList{definition.yearColumn} + definition.figureColumns;
     bool complete = true;
     for (const QString& name : needed) {
         if (!columns.contains(name)) {
@@ -104,10 +104,10 @@ StandardsFileRead ReadStandardsFile(const QByteArray& bytes, const QString& path
         const CsvRecord& record = records.at(r);
         const auto cellOf = [&](const QString& name) { return record.cells.value(columns.value(name)); };
 
-        const QString yearCell = cellOf(spec.yearColumn);
+        const QString yearCell = cellOf(definition.yearColumn);
         const std::optional<int> year = YearOfCell(yearCell);
         if (!year) {
-            problem(record.line, spec.yearColumn,
+            problem(record.line, definition.yearColumn,
                     yearCell.trimmed().isEmpty()
                         ? QStringLiteral("缺少年份，此行未使用")
                         : QStringLiteral("“%1”不是四位数的年份，此行未使用").arg(yearCell.trimmed()));
@@ -115,7 +115,7 @@ StandardsFileRead ReadStandardsFile(const QByteArray& bytes, const QString& path
         }
         StandardsRow row{*year, {}, source, path};
         bool usable = true;
-        for (const QString& name : spec.figureColumns) {
+        for (const QString& name : definition.figureColumns) {
             const QString cell = cellOf(name).trimmed();
             const std::optional<double> figure = FigureOfCell(cell);
             // One report per row: the first figure that cannot be used.
@@ -178,19 +178,19 @@ QList<int> StandardsTable::yearsNewestFirst() const
     return years;
 }
 
-StandardsTable LoadStandardsTable(const StandardsTableSpec& spec, const QList<StandardsRow>& builtIn)
+StandardsTable LoadStandardsTable(const StandardsFileDefinition& definition, const QList<StandardsRow>& builtIn)
 {
     StandardsTable table;
     for (const StandardsRow& row : builtIn)
         table.rows.insert(row.year, row);
-    for (const StandardsFile& file : StandardsFiles(spec.fileName)) {
+    for (const StandardsFile& file : StandardsFiles(definition.fileName)) {
         QFile in(file.path);
         if (!in.open(QIODevice::ReadOnly)) {
             table.problems << StandardsProblem{file.path, QByteArray(), 0, QString(),
                                                QStringLiteral("无法读取（%1），未使用").arg(in.errorString())};
             continue;
         }
-        const StandardsFileRead read = ReadStandardsFile(in.readAll(), file.path, spec, file.source);
+        const StandardsFileRead read = ReadStandardsFile(in.readAll(), file.path, definition, file.source);
         for (const StandardsRow& row : read.rows)
             table.rows.insert(row.year, row);
         table.problems << read.problems;
@@ -198,14 +198,15 @@ StandardsTable LoadStandardsTable(const StandardsTableSpec& spec, const QList<St
     return table;
 }
 
-bool SaveUserStandardsRow(const StandardsTableSpec& spec, int year, const QList<double>& figures, QString* error)
+bool SaveUserStandardsRow(const StandardsFileDefinition& definition, int year, const QList<double>& figures,
+                          QString* error)
 {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
         return false;
     };
-    const QString path = UserStandardsFile(spec.fileName);
+    const QString path = UserStandardsFile(definition.fileName);
     if (path.isEmpty())
         return fail(QStringLiteral("找不到用户数据文件夹"));
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
@@ -227,18 +228,18 @@ bool SaveUserStandardsRow(const StandardsTableSpec& spec, int year, const QList<
                 rows << records.at(r).cells;
         }
     }
-    for (const QString& name : QStringList{spec.yearColumn} + spec.figureColumns)
+    for (const QString& name : QStringList{definition.yearColumn} + definition.figureColumns)
         if (!header.contains(name))
             header << name;
     const QMap<QString, int> columns = ColumnsOf(header);
-    const int yearIndex = columns.value(spec.yearColumn);
+    const int yearIndex = columns.value(definition.yearColumn);
     rows.erase(std::remove_if(rows.begin(), rows.end(),
                               [&](const QStringList& cells) { return YearOfCell(cells.value(yearIndex)) == year; }),
                rows.end());
     QStringList row(header.size());
     row[yearIndex] = QString::number(year);
-    for (int i = 0; i < spec.figureColumns.size() && i < figures.size(); ++i)
-        row[columns.value(spec.figureColumns.at(i))] = FigureText(figures.at(i));
+    for (int i = 0; i < definition.figureColumns.size() && i < figures.size(); ++i)
+        row[columns.value(definition.figureColumns.at(i))] = FigureText(figures.at(i));
     rows << row;
     // Rows in year order, so the file reads as a table does.
     std::stable_sort(rows.begin(), rows.end(), [yearIndex](const QStringList& a, const QStringList& b) {

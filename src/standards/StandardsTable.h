@@ -22,7 +22,7 @@ inline const QString kStandardsFolder = QStringLiteral("标准数据");
 
 // The shape of one table: its file and its columns, and what a user is told
 // about them where the figures are entered.
-struct StandardsTableSpec {
+struct StandardsFileDefinition {
     QString fileName;          // "人身损害赔偿标准.csv"
     QString yearColumn;        // "事故年份"
     QStringList figureColumns; // in the order of StandardsRow::figures
@@ -59,8 +59,8 @@ struct StandardsFileRead {
 
 // The rows of one file's bytes. A row whose year or any figure is missing, not
 // a number or negative is skipped and reported once; the other rows are used.
-StandardsFileRead ReadStandardsFile(const QByteArray& bytes, const QString& path, const StandardsTableSpec& spec,
-                                    RowSource source);
+StandardsFileRead ReadStandardsFile(const QByteArray& bytes, const QString& path,
+                                    const StandardsFileDefinition& definition, RowSource source);
 
 // A year as a list shows it: exactly four digits ("2013"); nothing else.
 std::optional<int> YearOfText(const QString& text);
@@ -85,13 +85,13 @@ struct StandardsTable {
     const StandardsRow* row(int year) const;
     QList<int> yearsNewestFirst() const;
 };
-StandardsTable LoadStandardsTable(const StandardsTableSpec& spec, const QList<StandardsRow>& builtIn);
+StandardsTable LoadStandardsTable(const StandardsFileDefinition& definition, const QList<StandardsRow>& builtIn);
 
 // Writes the row for `year` into the user's file, atomically: the file's other
 // rows (and columns) are kept, a row of the same year is replaced, the folder
 // is made when needed; UTF-8 with a header row. False, with the reason in
 // `error`, when it cannot be written.
-bool SaveUserStandardsRow(const StandardsTableSpec& spec, int year, const QList<double>& figures,
+bool SaveUserStandardsRow(const StandardsFileDefinition& definition, int year, const QList<double>& figures,
                           QString* error = nullptr);
 
 // The problems whose file has not been reported yet in this run (in the
