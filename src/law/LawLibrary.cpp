@@ -91,9 +91,9 @@ const QList<StatuteFileProblem>& LibraryProblems()
     return TheLibrary().problems;
 }
 
-const Article* FindArticle(QStringView statute, int number)
+const Article* FindArticle(const QString& statute, int number)
 {
-    const QString key = KeyOf(statute.toString());
+    const QString key = KeyOf(statute);
     if (key.isEmpty() || number <= 0)
         return nullptr;
     for (const Article& a : AllArticles())
@@ -102,9 +102,9 @@ const Article* FindArticle(QStringView statute, int number)
     return nullptr;
 }
 
-const Article* FindEntry(QStringView statute, QStringView heading)
+const Article* FindEntry(const QString& statute, const QString& heading)
 {
-    const QString key = KeyOf(statute.toString());
+    const QString key = KeyOf(statute);
     if (key.isEmpty())
         return nullptr;
     const QString wanted = Comparable(heading);

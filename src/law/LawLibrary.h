@@ -22,12 +22,12 @@ QStringList StatuteFilePaths();
 
 // An article by its statute's key (or another name KeyOf knows) and number:
 // FindArticle("民事诉讼法", 171). Null when the files do not quote it.
-const Article* FindArticle(QStringView statute, int number);
+const Article* FindArticle(const QString& statute, int number);
 
 // An entry that is not a numbered article, by key and the beginning of its
 // heading or caption, brackets of either width: FindEntry("律师服务收费意见", "(六)").
 // An empty heading finds the statute's first entry. Null when none.
-const Article* FindEntry(QStringView statute, QStringView heading);
+const Article* FindEntry(const QString& statute, const QString& heading);
 
 // The entry a reference points at; null when the files do not quote it.
 const Article* Resolve(const ArticleRef& ref);

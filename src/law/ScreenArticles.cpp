@@ -60,17 +60,18 @@ constexpr ArticleRef kIncomeTax[] = {
 };
 
 // Lawyers' fees. Civil agency fees may be tied to the outcome (the screen's
-// 结果关联度), so the contingency-fee rules apply; criminal defence is under
-// the government-guided price (the Beijing standard's item 一) and may not be
-// charged on a contingency basis; counsel and other services are priced freely.
+// 结果关联度), so the contingency-fee rules apply: the 2021 opinion's banded
+// caps first (the 2006 measures' 30 % cap in their article 13 is superseded
+// and not shown); criminal defence is under the government-guided price (the
+// Beijing standard's item 一) and may not be charged on a contingency basis;
+// counsel and other services are priced freely.
 constexpr ArticleRef kCivilLitigationFee[] = {
-    {"律师服务收费管理办法", 4}, {"律师服务收费管理办法", 5},  {"律师服务收费管理办法", 10},
-    {"律师服务收费管理办法", 11}, {"律师服务收费管理办法", 13}, {"律师服务收费意见", 0, "(六)"},
-    {"律师服务收费意见", 0, "(五)"},
+    {"律师服务收费意见", 0, "(六)"}, {"律师服务收费意见", 0, "(五)"}, {"律师服务收费管理办法", 4},
+    {"律师服务收费管理办法", 5},     {"律师服务收费管理办法", 10},    {"律师服务收费管理办法", 11},
 };
 constexpr ArticleRef kCriminalDefenseFee[] = {
-    {"北京律师收费标准", 0, ""},     {"律师服务收费管理办法", 4},   {"律师服务收费管理办法", 5},
-    {"律师服务收费管理办法", 10},    {"律师服务收费管理办法", 12}, {"律师服务收费意见", 0, "(五)"},
+    {"北京律师收费标准", 0, ""},  {"律师服务收费管理办法", 4},  {"律师服务收费管理办法", 5},
+    {"律师服务收费管理办法", 10}, {"律师服务收费管理办法", 12}, {"律师服务收费意见", 0, "(五)"},
 };
 constexpr ArticleRef kFreelyPricedServices[] = {
     {"律师服务收费管理办法", 4}, {"律师服务收费管理办法", 5}, {"律师服务收费管理办法", 10}};

@@ -221,9 +221,9 @@ private:
                 problem(QStringLiteral("%1与标题中的 art %2 不符").arg(m.captured(3), d.captured(1)));
             // A superseded older text ("2017 law 第五十八条 … (superseded)").
             if (!m.captured(1).isEmpty())
-                m_entry->version = m.captured(1) + QStringLiteral("年文本") +
-                                   (heading.contains(QStringLiteral("superseded")) ? QStringLiteral("（已被新法取代）")
-                                                                                  : QString());
+                m_entry->version =
+                    m.captured(1) + QStringLiteral("年文本") +
+                    (heading.contains(QStringLiteral("superseded")) ? QStringLiteral("（已被新法取代）") : QString());
         } else {
             m_entry->label = ChineseCaption(heading);
             if (m_entry->label == statute.title || heading.contains(statute.title))

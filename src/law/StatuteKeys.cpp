@@ -26,7 +26,7 @@ constexpr StatuteKey kKeys[] = {
     {"仲裁收费办法", "《仲裁委员会仲裁收费办法》", ""},
     {"律师服务收费管理办法", "《律师服务收费管理办法》", ""},
     // The pages quoting the Beijing standard give no year; the 2016 notice that
-    // may have issued it is an inference, and whether it is still in force was
+    // may have published it is an inference, and whether it is still in force was
     // not found.
     {"北京律师收费标准", "北京市律师诉讼代理服务收费政府指导价标准",
      "文本未载明年份（或为京发改规〔2016〕10号所附标准），现行效力未查明"},

@@ -24,16 +24,16 @@ bool HasLatinLetters(const QString& s)
 
 QString Ordinal(const QString& english)
 {
-    static const QStringList words = {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third"),
-                                      QStringLiteral("fourth"), QStringLiteral("fifth"), QStringLiteral("sixth"),
+    static const QStringList words = {QStringLiteral("first"),  QStringLiteral("second"), QStringLiteral("third"),
+                                      QStringLiteral("fourth"), QStringLiteral("fifth"),  QStringLiteral("sixth"),
                                       QStringLiteral("seventh")};
     static const QString numerals = QStringLiteral("一二三四五六七");
     const qsizetype i = words.indexOf(english.toLower());
     return i < 0 ? QString() : QStringLiteral("第") + numerals.at(i) + QStringLiteral("次");
 }
 
-// One comma- or semicolon-separated part; none when it is a note in English.
-std::optional<Reading> ReadPart(const QString& part)
+// One comma- or semicolon-separated piece; none when it is a note in English.
+std::optional<Reading> ReadPiece(const QString& piece)
 {
     static const QRegularExpression adopted(QStringLiteral("^adopted ") + kDate + QStringLiteral("$"));
     static const QRegularExpression amendmentYear(QStringLiteral("^(\\d{4}) amendment$"));
@@ -48,31 +48,31 @@ std::optional<Reading> ReadPart(const QString& part)
     static const QRegularExpression yearAmended(QStringLiteral("^(\\d{4})修正$"));
 
     QRegularExpressionMatch m;
-    if ((m = adopted.match(part)).hasMatch())
+    if ((m = adopted.match(piece)).hasMatch())
         return Reading{m.captured(1) + QStringLiteral("通过")};
-    if ((m = amendmentYear.match(part)).hasMatch())
+    if ((m = amendmentYear.match(piece)).hasMatch())
         return Reading{m.captured(1) + QStringLiteral("年修正"), true};
-    if ((m = inForce.match(part)).hasMatch())
+    if ((m = inForce.match(piece)).hasMatch())
         return Reading{m.captured(1) + QStringLiteral("起施行")};
-    if ((m = published.match(part)).hasMatch())
+    if ((m = published.match(piece)).hasMatch())
         return Reading{m.captured(1) + QStringLiteral("公布")};
-    if ((m = dated.match(part)).hasMatch())
+    if ((m = dated.match(piece)).hasMatch())
         return Reading{m.captured(1)};
-    if ((m = amended.match(part)).hasMatch()) {
+    if ((m = amended.match(piece)).hasMatch()) {
         const QString by = m.captured(2);
         return Reading{m.captured(1) + QStringLiteral("修正") + (by.isEmpty() ? QString() : u'（' + by + u'）'), true};
     }
-    if ((m = revisedBy.match(part)).hasMatch())
+    if ((m = revisedBy.match(piece)).hasMatch())
         return Reading{m.captured(2) + QStringLiteral("修订（") + m.captured(1) + u'）', true};
-    if ((m = nthRevision.match(part)).hasMatch()) {
+    if ((m = nthRevision.match(piece)).hasMatch()) {
         const QString nth = Ordinal(m.captured(1));
         if (!nth.isEmpty())
             return Reading{nth + QStringLiteral("修订（") + m.captured(2) + u'）', true};
     }
-    if ((m = yearAmended.match(part)).hasMatch())
+    if ((m = yearAmended.match(piece)).hasMatch())
         return Reading{m.captured(1) + QStringLiteral("年修正"), true};
-    if (!HasLatinLetters(part))
-        return Reading{part};
+    if (!HasLatinLetters(piece))
+        return Reading{piece};
     return std::nullopt;
 }
 } // namespace
@@ -80,16 +80,16 @@ std::optional<Reading> ReadPart(const QString& part)
 QString VersionLine(const QString& headingDates)
 {
     static const QRegularExpression separators(QStringLiteral(";\\s*|,\\s+"));
-    QStringList parts;
+    QStringList pieces;
     for (const QString& raw : headingDates.split(separators, Qt::SkipEmptyParts)) {
-        const std::optional<Reading> reading = ReadPart(raw.trimmed());
+        const std::optional<Reading> reading = ReadPiece(raw.trimmed());
         if (!reading)
             continue;
         if (reading->amendment)
-            parts.clear();
-        parts << reading->text;
+            pieces.clear();
+        pieces << reading->text;
     }
-    return parts.join(u'，');
+    return pieces.join(u'，');
 }
 
 } // namespace law

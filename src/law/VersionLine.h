@@ -9,7 +9,7 @@ namespace law {
 //   → "2022-02-15修正（法释〔2022〕14号），2022-05-01起施行".
 // Only the latest amendment or revision is named, with what follows it; the
 // checkers' notes ("LRB shows no amendment", "per <address>") are left out.
-// Empty when no part of the text can be read.
+// Empty when nothing in the text can be read.
 QString VersionLine(const QString& headingDates);
 
 } // namespace law

@@ -71,12 +71,14 @@ void LegalBasisWindowTest::acceptanceFeeShowsArticle13InFullWithoutABrowser()
         QStringLiteral("1．不超过1万元的，每件交纳50元；"),
         QStringLiteral("5．超过50万元至100万元的部分，按照1%交纳；"),
         QStringLiteral("10．超过2000万元的部分，按照0.5%交纳。"),
-        QStringLiteral("1．离婚案件每件交纳50元至300元。涉及财产分割，财产总额不超过20万元的，不另行交纳；超过20万元的部分，"
-                       "按照0.5%交纳。"),
+        QStringLiteral(
+            "1．离婚案件每件交纳50元至300元。涉及财产分割，财产总额不超过20万元的，不另行交纳；超过20万元的部分，"
+            "按照0.5%交纳。"),
         QStringLiteral("(四)劳动争议案件每件交纳10元。"),
         QStringLiteral("(六)当事人提出案件管辖权异议，异议不成立的，每件交纳50元至100元。"),
-        QStringLiteral("省、自治区、直辖市人民政府可以结合本地实际情况在本条第(二)项、第(三)项、第(六)项规定的幅度内制定具体"
-                       "交纳标准。"),
+        QStringLiteral(
+            "省、自治区、直辖市人民政府可以结合本地实际情况在本条第(二)项、第(三)项、第(六)项规定的幅度内制定具体"
+            "交纳标准。"),
     };
     for (const QString& line : expected)
         QVERIFY2(shown.contains(line), qPrintable(line));

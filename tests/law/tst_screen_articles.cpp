@@ -16,6 +16,7 @@ private slots:
     void screensApplyTheirOwnStatutes_data();
     void screensApplyTheirOwnStatutes();
     void acceptanceFeeBeginsWithArticle13();
+    void noScreenAppliesASupersededRule();
     void unknownScreenHasNone();
 };
 
@@ -26,8 +27,8 @@ void ScreenArticlesTest::everyReferenceIsQuoted()
         for (const ArticleRef& ref : screen.articles) {
             const Article* a = Resolve(ref);
             QVERIFY2(a, qPrintable(QString::fromUtf8(screen.screenClass) + QStringLiteral(": ") + RefCitation(ref)));
-            QVERIFY2(!seen.contains(a), qPrintable(QString::fromUtf8(screen.screenClass) + QStringLiteral(" twice: ") +
-                                                   a->citation()));
+            QVERIFY2(!seen.contains(a),
+                     qPrintable(QString::fromUtf8(screen.screenClass) + QStringLiteral(" twice: ") + a->citation()));
             seen.insert(a);
         }
     }
@@ -35,12 +36,12 @@ void ScreenArticlesTest::everyReferenceIsQuoted()
 
 void ScreenArticlesTest::everyCalculatorIsListedOnce()
 {
-    const QStringList calculators = {
-        "RuralDeathCompForm",     "UrbanDeathCompForm",     "UrbanDisabilityCompForm", "RuralDisabilityCompForm",
-        "WorkInjuryCompForm",     "WorkDeathCompForm",      "LaborCompForm",           "AcceptanceFeeForm",
-        "EnforcementFeeForm",     "PreservationFeeForm",    "ArbitrationFeeForm",      "IncomeTaxForm",
-        "CivilLitigationFeeForm", "CriminalDefenseFeeForm", "CounselRetainerFeeForm",  "OtherServicesFeeForm",
-        "LawyerContractingFeeForm", "LawyerIncomeSplitForm"};
+    const QStringList calculators = {"RuralDeathCompForm",      "UrbanDeathCompForm",       "UrbanDisabilityCompForm",
+                                     "RuralDisabilityCompForm", "WorkInjuryCompForm",       "WorkDeathCompForm",
+                                     "LaborCompForm",           "AcceptanceFeeForm",        "EnforcementFeeForm",
+                                     "PreservationFeeForm",     "ArbitrationFeeForm",       "IncomeTaxForm",
+                                     "CivilLitigationFeeForm",  "CriminalDefenseFeeForm",   "CounselRetainerFeeForm",
+                                     "OtherServicesFeeForm",    "LawyerContractingFeeForm", "LawyerIncomeSplitForm"};
     QStringList listed;
     for (const ScreenArticles& screen : ScreenArticleTable())
         listed << QString::fromUtf8(screen.screenClass);
@@ -103,6 +104,19 @@ void ScreenArticlesTest::acceptanceFeeBeginsWithArticle13()
     QCOMPARE(refs[0].number, 13);
     QCOMPARE(refs[1].number, 15);
     QCOMPARE(refs[2].number, 16);
+}
+
+// The 2006 measures' 30 % contingency cap gave way to the 2021 opinion's bands,
+// and the 2017 Arbitration Law to its 2025 revision: no calculator cites them.
+void ScreenArticlesTest::noScreenAppliesASupersededRule()
+{
+    for (const ScreenArticles& screen : ScreenArticleTable())
+        for (const ArticleRef& ref : screen.articles) {
+            const Article* a = Resolve(ref);
+            QVERIFY(a);
+            QVERIFY2(a->citation() != QStringLiteral("《律师服务收费管理办法》第十三条"), screen.screenClass);
+            QVERIFY2(!a->version.contains(QStringLiteral("已被新法取代")), screen.screenClass);
+        }
 }
 
 void ScreenArticlesTest::unknownScreenHasNone()

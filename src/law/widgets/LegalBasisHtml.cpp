@@ -69,7 +69,8 @@ QString ClosingNote(std::span<const ArticleRef> refs)
             unverified << a->citation();
     }
     if (unverified.isEmpty() && missing.isEmpty())
-        return QStringLiteral("<p style=\"color:#555555\">以上条文均已核实（与官方文本或两个以上独立来源逐字核对一致）。</p>");
+        return QStringLiteral(
+            "<p style=\"color:#555555\">以上条文均已核实（与官方文本或两个以上独立来源逐字核对一致）。</p>");
     QString html;
     const auto list = [](const QStringList& items) {
         QString ul = QStringLiteral("<ul>");

@@ -55,8 +55,7 @@ LegalBasisWindow::LegalBasisWindow(std::span<const law::ArticleRef> refs, const 
     m_search->setFocus();
 }
 
-LegalBasisWindow* LegalBasisWindow::ShowForScreen(const QString& screenClass, const QString& subject,
-                                                  QWidget* parent)
+LegalBasisWindow* LegalBasisWindow::ShowForScreen(const QString& screenClass, const QString& subject, QWidget* parent)
 {
     auto* window = new LegalBasisWindow(law::ArticlesForScreen(screenClass), subject, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
