@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +46,7 @@ private slots:
     void entryNotQuotedIsNamed();
     void textCanBeSelectedAndCopied();
     void enterInSearchKeepsTheWindowAndCloseCloses();
+    void secondClickRaisesTheOpenWindow();
 };
 
 void LegalBasisWindowTest::cleanup()
@@ -197,8 +199,14 @@ void LegalBasisWindowTest::textCanBeSelectedAndCopied()
     QVERIFY(!text->openExternalLinks());
     text->selectAll();
     text->copy();
-    const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY2(copied.contains(QStringLiteral("第三十九条 职工因工死亡")), qPrintable(copied.left(80)));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    // The words only, line by line, without the window's highlighting.
+    QVERIFY(!data->hasHtml());
+    const QString copied = data->text();
+    const QString article = FindArticle("工伤保险条例", 39)->text;
+    QVERIFY2(copied.contains(article), qPrintable(copied.left(80)));
+    QVERIFY(!copied.contains(QChar::LineSeparator));
 }
 
 void LegalBasisWindowTest::enterInSearchKeepsTheWindowAndCloseCloses()
@@ -216,6 +224,17 @@ void LegalBasisWindowTest::enterInSearchKeepsTheWindowAndCloseCloses()
     QTest::mouseClick(close, Qt::LeftButton);
     // Deleted on closing.
     QTRY_VERIFY(window.isNull());
+}
+
+void LegalBasisWindowTest::secondClickRaisesTheOpenWindow()
+{
+    QWidget screen;
+    screen.show();
+    LegalBasisWindow* first = LegalBasisWindow::ShowForScreen(QStringLiteral("AcceptanceFeeForm"), {}, &screen);
+    QCOMPARE(LegalBasisWindow::ShowForScreen(QStringLiteral("AcceptanceFeeForm"), {}, &screen), first);
+    QCOMPARE(screen.findChildren<LegalBasisWindow*>().size(), 1);
+    QVERIFY(first->isVisible());
+    QVERIFY(first->isWindow());
 }
 
 QTEST_MAIN(LegalBasisWindowTest)

@@ -4,11 +4,36 @@
 #include "law/widgets/LegalBasisHtml.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
+
+namespace {
+const char* const kScreenProperty = "screenClass";
+
+// Copies the words only: a lawyer pastes them into a brief, where the
+// window's search highlighting and fonts have no place.
+class PlainCopyBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        auto* data = new QMimeData;
+        QString text = textCursor().selection().toPlainText();
+        text.replace(QChar::LineSeparator, u'\n').replace(QChar::ParagraphSeparator, u'\n');
+        data->setText(text);
+        return data;
+    }
+};
+} // namespace
 
 LegalBasisWindow::LegalBasisWindow(std::span<const law::ArticleRef> refs, const QString& subject, QWidget* parent)
     : QDialog(parent), m_refs(refs.begin(), refs.end())
@@ -24,7 +49,7 @@ LegalBasisWindow::LegalBasisWindow(std::span<const law::ArticleRef> refs, const 
     m_search->setClearButtonEnabled(true);
     searchLabel->setBuddy(m_search);
 
-    m_text = new QTextBrowser(this);
+    m_text = new PlainCopyBrowser(this);
     m_text->setObjectName(QStringLiteral("法条正文"));
     // The texts are to be read and copied; no link in them leads anywhere.
     m_text->setOpenLinks(false);
@@ -51,13 +76,27 @@ LegalBasisWindow::LegalBasisWindow(std::span<const law::ArticleRef> refs, const 
     layout->addLayout(bottomRow);
 
     connect(m_search, &QLineEdit::textChanged, this, &LegalBasisWindow::showMatches);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        m_search->setFocus();
+        m_search->selectAll();
+    });
     showMatches();
     m_search->setFocus();
 }
 
 LegalBasisWindow* LegalBasisWindow::ShowForScreen(const QString& screenClass, const QString& subject, QWidget* parent)
 {
+    // A second click brings the open window forward rather than adding another.
+    if (parent)
+        for (auto* open : parent->findChildren<LegalBasisWindow*>(Qt::FindDirectChildrenOnly))
+            if (open->property(kScreenProperty).toString() == screenClass) {
+                open->show();
+                open->raise();
+                open->activateWindow();
+                return open;
+            }
     auto* window = new LegalBasisWindow(law::ArticlesForScreen(screenClass), subject, parent);
+    window->setProperty(kScreenProperty, screenClass);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;
