@@ -57,6 +57,23 @@ Utf8Scan ScanUtf8(const QByteArray& bytes)
     return scan;
 }
 
+// Qt's UTF-16 decoder passes an odd byte at the end and unpaired
+// surrogates; neither is text.
+bool IsWholeUtf16(const QString& text, qsizetype byteCount)
+{
+    if (byteCount % 2 != 0)
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+const QString kNulBytes =
+    QStringLiteral("文件中有空字符，不是文本文件（也可能是没有编码标记的UTF-16文件）");
 const QString kSaveAsUtf8 = QStringLiteral("请在Excel或WPS中另存为“CSV UTF-8（逗号分隔）”后再用");
 } // namespace
 
@@ -73,8 +90,15 @@ DecodedText DecodeDataText(const QByteArray& bytes)
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
         const bool little = bytes.startsWith("\xFF\xFE");
         if (!decodeStrictly(QStringDecoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, strict),
-                            TextEncoding::Utf16WithBom, 2))
+                            TextEncoding::Utf16WithBom, 2) ||
+            !IsWholeUtf16(decoded.text, bytes.size() - 2)) {
+            decoded.encoding.reset();
             decoded.problem = QStringLiteral("文件以UTF-16编码的标记开头，但其中有无法识别的字节");
+        }
+    } else if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) {
+        // No text in UTF-8 or GB18030 has a NUL byte.
+        decoded.problemLine = LineOfOffset(bytes, nul);
+        decoded.problem = kNulBytes;
     } else if (bytes.startsWith("\xEF\xBB\xBF")) {
         if (!decodeStrictly(QStringDecoder(QStringConverter::Utf8, strict), TextEncoding::Utf8WithBom, 3)) {
             const Utf8Scan scan = ScanUtf8(bytes.sliced(3));
@@ -105,7 +129,7 @@ DecodedText DecodeDataText(const QByteArray& bytes)
         decoded.problemLine = int(QStringView(decoded.text).first(nul).count(QLatin1Char('\n'))) + 1;
         decoded.text.clear();
         decoded.encoding.reset();
-        decoded.problem = QStringLiteral("文件中有空字符，不是文本文件（也可能是没有编码标记的UTF-16文件）。") + kSaveAsUtf8;
+        decoded.problem = kNulBytes + QStringLiteral("。") + kSaveAsUtf8;
     }
     return decoded;
 }

@@ -38,7 +38,7 @@ QString SizeText(qint64 bytes)
 namespace {
 QString TooLarge(qint64 size, qint64 maxBytes)
 {
-    return QStringLiteral("文件大小为%1，超过了数据文件%2的上限，未读取").arg(SizeText(size), SizeText(maxBytes));
+    return QStringLiteral("文件大小为%1，超过了数据文件%2的上限").arg(SizeText(size), SizeText(maxBytes));
 }
 
 QString Unreadable(const QString& why)
@@ -72,7 +72,7 @@ RegularFileBytes ReadRegularFile(const QString& path, qint64 maxBytes)
     if (!read.exists)
         return read;
     if (const QString reason = NotRegularFileReason(path); !reason.isEmpty()) {
-        read.problem = reason + QStringLiteral("，未读取");
+        read.problem = reason;
         return read;
     }
     QFile file;
@@ -87,7 +87,7 @@ RegularFileBytes ReadRegularFile(const QString& path, qint64 maxBytes)
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
-        read.problem = QStringLiteral("这不是普通文件，未读取");
+        read.problem = QStringLiteral("这不是普通文件，不能作为数据文件读写");
         return read;
     }
     if (status.st_size > maxBytes) {
