@@ -72,9 +72,9 @@ bool IsWholeUtf16(const QString& text, qsizetype byteCount)
     return true;
 }
 
+const QString kSaveAsUtf8 = QStringLiteral("（请在Excel或WPS中另存为“CSV UTF-8（逗号分隔）”）");
 const QString kNulBytes =
-    QStringLiteral("文件中有空字符，不是文本文件（也可能是没有编码标记的UTF-16文件）");
-const QString kSaveAsUtf8 = QStringLiteral("请在Excel或WPS中另存为“CSV UTF-8（逗号分隔）”后再用");
+    QStringLiteral("文件中有空字符，不是文本文件，也可能是没有编码标记的UTF-16文件") + kSaveAsUtf8;
 } // namespace
 
 DecodedText DecodeDataText(const QByteArray& bytes)
@@ -115,12 +115,11 @@ DecodedText DecodeDataText(const QByteArray& bytes)
             decoded.problemLine = LineOfOffset(bytes, scan.firstBad);
             decoded.problem = QStringLiteral("文件是UTF-8编码，但这一行有损坏的字节（不是有效的UTF-8）");
         } else if (!decodeStrictly(QStringDecoder("GB18030", strict), TextEncoding::Gb18030, 0)) {
-            decoded.problem = QStringLiteral("文件的编码无法识别：既不是UTF-8，也不是GB18030（或GBK）");
+            decoded.problem = QStringLiteral("文件的编码无法识别：既不是UTF-8，也不是GB18030（或GBK）") + kSaveAsUtf8;
         }
     }
     if (!decoded.encoding) {
         decoded.text.clear();
-        decoded.problem += QStringLiteral("。") + kSaveAsUtf8;
         return decoded;
     }
     if (decoded.text.startsWith(QChar(0xFEFF)))
@@ -129,7 +128,7 @@ DecodedText DecodeDataText(const QByteArray& bytes)
         decoded.problemLine = int(QStringView(decoded.text).first(nul).count(QLatin1Char('\n'))) + 1;
         decoded.text.clear();
         decoded.encoding.reset();
-        decoded.problem = kNulBytes + QStringLiteral("。") + kSaveAsUtf8;
+        decoded.problem = kNulBytes;
     }
     return decoded;
 }
