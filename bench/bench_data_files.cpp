@@ -64,8 +64,7 @@ void Measure(const char* what, const std::function<QString(const QString&)>& mak
 
 QString ReadOnce(const QString& path)
 {
-    const DataFileRead read =
-        ReadDataFileNow(path, StandardsDataDefinition(CompStandardsFile()), DataSource::UserFile);
+    const DataFileRead read = ReadDataFileNow(path, StandardsDataDefinition(CompStandardsFile()), DataSource::UserFile);
     QString outcome = QStringLiteral("%1 rows, %2 problems").arg(read.rows.size()).arg(read.problems.size());
     if (!read.problems.isEmpty())
         outcome += QStringLiteral(": ") + read.problems.first().what.left(40);
@@ -117,43 +116,47 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // never the user's real folder
     std::printf("Data file reader on hostile files (time of the read; peak memory of the process):\n");
-    Measure("200 MB, sparse", [](const QString& p) { return Sparse(p, 200LL * 1024 * 1024); }, ReadOnce);
-    Measure("200 MB, written", [](const QString& p) { return Filled(p, 200LL * 1024 * 1024); }, ReadOnce);
-    Measure("1,000,000 bad rows (2 MB)", [](const QString& p) { return Written(p, Rows(1'000'000, "x\n")); },
-            ReadOnce);
-    Measure("1,000,000 bad rows, read from memory",
-            [](const QString& p) { return p; },
-            [](const QString&) {
-                const DataFileRead read = ReadDataBytes(Rows(1'000'000, "x\n"), QStringLiteral("f.csv"),
-                                                        StandardsDataDefinition(CompStandardsFile()),
-                                                        DataSource::UserFile);
-                return QStringLiteral("%1 problems, report of %2 lines")
-                    .arg(read.problems.size())
-                    .arg(ProblemReportLines(read.problems).size());
-            });
-    Measure("10,000 bad rows (the most read)", [](const QString& p) { return Written(p, Rows(10'000, "x,1,2\n")); },
-            ReadOnce);
-    Measure("10,000 good rows, 420 KB",
-            [](const QString& p) { return Written(p, Rows(10'000, "2013,36469,24046,16476,11879,4672,120,100\n")); },
-            ReadOnce);
-    Measure("a table loaded 1,000 times, files unchanged",
-            [](const QString&) {
-                const QString folder = UserDataFolder(kStandardsFolder);
-                QDir().mkpath(folder);
-                return Written(QDir(folder).filePath(CompStandardsFile().fileName),
-                               Rows(200, "2013,36469,24046,16476,11879,4672,120,100\n"));
-            },
-            [](const QString& path) {
-                // Its time well in the past, as a file the firm edited some time ago.
-                QFile file(path);
-                file.open(QIODevice::ReadWrite);
-                file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
-                file.close();
-                int rows = 0;
-                for (int i = 0; i < 1000; ++i)
-                    rows += int(LoadCompStandards().rows.size());
-                QFile::remove(path);
-                return QStringLiteral("%1 rows in all").arg(rows);
-            });
+    Measure(
+        "200 MB, sparse", [](const QString& p) { return Sparse(p, 200LL * 1024 * 1024); }, ReadOnce);
+    Measure(
+        "200 MB, written", [](const QString& p) { return Filled(p, 200LL * 1024 * 1024); }, ReadOnce);
+    Measure(
+        "1,000,000 bad rows (2 MB)", [](const QString& p) { return Written(p, Rows(1'000'000, "x\n")); }, ReadOnce);
+    Measure(
+        "1,000,000 bad rows, read from memory", [](const QString& p) { return p; },
+        [](const QString&) {
+            const DataFileRead read = ReadDataBytes(Rows(1'000'000, "x\n"), QStringLiteral("f.csv"),
+                                                    StandardsDataDefinition(CompStandardsFile()), DataSource::UserFile);
+            return QStringLiteral("%1 problems, report of %2 lines")
+                .arg(read.problems.size())
+                .arg(ProblemReportLines(read.problems).size());
+        });
+    Measure(
+        "10,000 bad rows (the most read)", [](const QString& p) { return Written(p, Rows(10'000, "x,1,2\n")); },
+        ReadOnce);
+    Measure(
+        "10,000 good rows, 420 KB",
+        [](const QString& p) { return Written(p, Rows(10'000, "2013,36469,24046,16476,11879,4672,120,100\n")); },
+        ReadOnce);
+    Measure(
+        "a table loaded 1,000 times, files unchanged",
+        [](const QString&) {
+            const QString folder = UserDataFolder(kStandardsFolder);
+            QDir().mkpath(folder);
+            return Written(QDir(folder).filePath(CompStandardsFile().fileName),
+                           Rows(200, "2013,36469,24046,16476,11879,4672,120,100\n"));
+        },
+        [](const QString& path) {
+            // Its time well in the past, as a file the firm edited some time ago.
+            QFile file(path);
+            file.open(QIODevice::ReadWrite);
+            file.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+            file.close();
+            int rows = 0;
+            for (int i = 0; i < 1000; ++i)
+                rows += int(LoadCompStandards().rows.size());
+            QFile::remove(path);
+            return QStringLiteral("%1 rows in all").arg(rows);
+        });
     return 0;
 }

@@ -63,8 +63,7 @@ NumberCheck CheckNumberCell(const NumberRule& rule, const QString& cell)
         // told apart, so the user sees what is wrong with it.
         bool isNumber = false;
         const double value = text.toDouble(&isNumber);
-        if (isNumber && std::isfinite(value) && value >= 0 &&
-            value > Decimal{rule.max, rule.decimals}.toDouble())
+        if (isNumber && std::isfinite(value) && value >= 0 && value > Decimal{rule.max, rule.decimals}.toDouble())
             return {std::nullopt, QStringLiteral("%1超出允许的范围（%2）").arg(quoted, RangeText(rule))};
         return {std::nullopt, QStringLiteral("%1不是数字").arg(quoted)};
     }

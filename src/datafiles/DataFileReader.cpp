@@ -25,10 +25,9 @@ QString ReadDataCell(const DataColumn& column, const QString& cell, DataValue& v
     value.text = cell.trimmed();
     value.blank = value.text.isEmpty();
     if (value.blank)
-        return column.blankAllowed ? QString()
-                                   : column.kind == ColumnKind::Number
-                                       ? CheckNumberCell(column.number, QString()).problem
-                                       : QStringLiteral("缺少内容");
+        return column.blankAllowed                 ? QString()
+               : column.kind == ColumnKind::Number ? CheckNumberCell(column.number, QString()).problem
+                                                   : QStringLiteral("缺少内容");
     switch (column.kind) {
     case ColumnKind::Number: {
         const NumberCheck check = CheckNumberCell(column.number, value.text);
@@ -92,7 +91,9 @@ DataFileRead ReadDataBytes(const QByteArray& bytes, const QString& path, const D
         if (columnOf.contains(name)) {
             // Which of the two holds the figures cannot be told.
             problem(headerRecord.line, name,
-                    QStringLiteral("标题行中这个列名出现了两次（第%1列和第%2列）").arg(columnOf.value(name) + 1).arg(i + 1) +
+                    QStringLiteral("标题行中这个列名出现了两次（第%1列和第%2列）")
+                            .arg(columnOf.value(name) + 1)
+                            .arg(i + 1) +
                         kFileUnused);
             usable = false;
         } else {
@@ -127,8 +128,8 @@ DataFileRead ReadDataBytes(const QByteArray& bytes, const QString& path, const D
         bool rowUsable = true;
         for (const DataColumn& column : definition.columns) {
             DataValue value;
-            const QString cell = columnOf.contains(column.name) ? record.cells.value(columnOf.value(column.name))
-                                                                : QString();
+            const QString cell =
+                columnOf.contains(column.name) ? record.cells.value(columnOf.value(column.name)) : QString();
             // One report per row: the first cell that cannot be used.
             if (const QString why = ReadDataCell(column, cell, value); !why.isEmpty()) {
                 problem(record.line, column.name, why + kRowUnused);
@@ -166,9 +167,9 @@ DataFileRead ReadDataFileNow(const QString& path, const DataFileDefinition& defi
     read.path = path;
     // What can be seen of the file, so that another one is reported again.
     const QFileInfo info(path);
-    read.digest = QCryptographicHash::hash(
-        QByteArray::number(info.size()) + ' ' + QByteArray::number(info.lastModified().toMSecsSinceEpoch()),
-        QCryptographicHash::Sha1);
+    read.digest = QCryptographicHash::hash(QByteArray::number(info.size()) + ' ' +
+                                               QByteArray::number(info.lastModified().toMSecsSinceEpoch()),
+                                           QCryptographicHash::Sha1);
     read.problems << DataProblem{path, read.digest, 0, QString(), file.problem + kFileUnused};
     return read;
 }
@@ -222,8 +223,7 @@ DataFileRead ReadDataFile(const QString& path, const DataFileDefinition& definit
         }
     }
     const qint64 readAt = QDateTime::currentMSecsSinceEpoch();
-    CachedRead entry{size, modified, readAt - modified > kTimeResolutionMs,
-                     ReadDataFileNow(path, definition, source)};
+    CachedRead entry{size, modified, readAt - modified > kTimeResolutionMs, ReadDataFileNow(path, definition, source)};
     Cache().insert(key, entry);
     return entry.read;
 }

@@ -35,21 +35,27 @@
 //    opened; the rows before it are used, that row and all after it not.
 //
 // HOW ANOTHER FILE KIND PLUGS IN (rates, holidays, a firm's profile):
-//  1. A definition, once (a function returning a static const):
+//  1. A definition, once (a function returning a static const), e.g. the
+//     loan prime rates:
+//       const NumberRule percent{2, 0, 10000, QStringLiteral("利率")}; // 0.00 to 100.00
 //       DataFileDefinition{QStringLiteral("利率数据"), QStringLiteral("贷款市场报价利率.csv"),
 //                          QStringLiteral("公布日期"), KeyKind::Date,
-//                          {DataColumn::numberColumn(QStringLiteral("一年期"), {2, 0, 10000, QStringLiteral("利率")}),
-//                           DataColumn::optionalNumberColumn(...), DataColumn::textColumn(QStringLiteral("核对")),
-//                           DataColumn::choiceColumn(QStringLiteral("安排"), {QStringLiteral("休息"), QStringLiteral("上班")})}};
-//     A NumberRule's min and max are in units of its decimals ({2, 0, 10000}: 0.00 to 100.00).
+//                          {DataColumn::numberColumn(QStringLiteral("一年期"), percent),
+//                           DataColumn::optionalNumberColumn(QStringLiteral("五年期以上"), percent)}};
+//     A NumberRule's min and max are in units of its decimals. Other kinds
+//     of column: DataColumn::textColumn(name, blankAllowed) and
+//     DataColumn::choiceColumn(name, {"休息", "上班"}); a column the header
+//     may lack (a note such as "核对") has mayBeAbsent set. Keys: KeyKind::Year
+//     ("2013"), KeyKind::Date ("2019-08-20"), KeyKind::Text.
 //  2. Its rows: LoadDataTable(definition, builtInRows) gives every row in
-//     force by key (DataTable::rows, keys "2013" / "2019-08-20" / the text)
-//     and the problems; a screen reports them with ProblemReportLines
-//     (at most 20 and a count) for TakeUnreportedDataProblems(problems). Files
-//     are read once and again only when their size or time changes, so
-//     loading on every calculation costs nothing.
+//     force by key (DataTable::rows; DataRow::values in column order, a
+//     number as an exact Decimal) and the problems; a screen shows
+//     ProblemReportLines(TakeUnreportedDataProblems(problems)) (at most 20
+//     and a count). Files are read once and again only when their size or
+//     time changes, so loading on every calculation costs next to nothing.
 //  3. Saving a row by key: SaveUserDataRow(definition, key, cells) in
-//     datafiles/DataFileWriter.h (cells as text, in column order).
+//     datafiles/DataFileWriter.h (cells as text, in column order); it
+//     returns the message to show, empty when saved.
 // The yearly standards tables (standards/StandardsTable.h) are one such kind.
 
 enum class DataSource { BuiltIn, SharedFolder, BesideProgram, UserFile }; // lowest precedence first
@@ -72,8 +78,9 @@ struct DataRow {
     QString file; // full path of the file it was read from; empty when built in
     int line = 0;
 
-    int yearKey() const { return key.toInt(); } // Year keys
-    QDate dateKey() const { return QDate::fromString(key, QStringLiteral("yyyy-MM-dd")); } // Date keys
+    // The key as a year (KeyKind::Year) or a date (KeyKind::Date).
+    int yearKey() const { return key.toInt(); }
+    QDate dateKey() const { return QDate::fromString(key, QStringLiteral("yyyy-MM-dd")); }
 };
 
 // The text of a file as it was read, so that a save can write it back whole.
@@ -86,7 +93,7 @@ struct DataFileText {
 
 struct DataFileRead {
     QString path;
-    QByteArray digest; // of the bytes
+    QByteArray digest;   // of the bytes
     QList<DataRow> rows; // usable rows in file order, each key once
     QList<DataProblem> problems;
     // The whole file was read (may be rewritten): a known encoding, within

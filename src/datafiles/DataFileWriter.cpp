@@ -15,9 +15,9 @@
 #include <atomic>
 
 #ifdef Q_OS_UNIX
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-#include <cstdio>
 #else
 #include <filesystem>
 #include <system_error>
@@ -35,7 +35,8 @@ QString Shown(const QString& path)
 void RemoveStrayTemporaries(const QString& path)
 {
     const QFileInfo target(path);
-    const QRegularExpression stray(QStringLiteral("^") + QRegularExpression::escape(target.fileName() + kSaveTemporaryInfix) +
+    const QRegularExpression stray(QStringLiteral("^") +
+                                   QRegularExpression::escape(target.fileName() + kSaveTemporaryInfix) +
                                    QStringLiteral("[A-Za-z0-9]{6}$"));
     const QDir folder = target.absoluteDir();
     const QStringList names = folder.entryList({target.fileName() + kSaveTemporaryInfix + QLatin1Char('*')},
@@ -62,7 +63,8 @@ int RenameOver(const QString& from, const QString& to)
     std::error_code error;
     std::filesystem::rename(std::filesystem::path(from.toStdWString()), std::filesystem::path(to.toStdWString()),
                             error);
-    return error ? EIO : 0;
+    // The system's error as the errno value it corresponds to.
+    return error ? error.default_error_condition().value() : 0;
 #endif
 }
 
@@ -179,8 +181,8 @@ QString SaveDataRow(const QString& path, const DataFileDefinition& definition, c
 
     const DataFileRead existing = ReadDataFileNow(path, definition, DataSource::UserFile);
     if (!existing.complete) {
-        const QString why =
-            existing.problems.isEmpty() ? QStringLiteral("“%1”未能完整读取").arg(shown) : existing.problems.first().message();
+        const QString why = existing.problems.isEmpty() ? QStringLiteral("“%1”未能完整读取").arg(shown)
+                                                        : existing.problems.first().message();
         return QStringLiteral("%1。为免丢失文件中已有的数据，没有改写该文件；请先修正或移走它").arg(why);
     }
 

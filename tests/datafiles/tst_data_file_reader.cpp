@@ -35,8 +35,7 @@ DataFileDefinition RateData()
             QStringLiteral("调整日期"),
             KeyKind::Date,
             {DataColumn::numberColumn(QStringLiteral("六个月以内"), percent),
-             DataColumn::optionalNumberColumn(QStringLiteral("五年以上"), percent),
-             [] {
+             DataColumn::optionalNumberColumn(QStringLiteral("五年以上"), percent), [] {
                  DataColumn note = DataColumn::textColumn(QStringLiteral("核对"));
                  note.mayBeAbsent = true;
                  return note;
@@ -138,12 +137,12 @@ private slots:
         QTest::newRow("UTF-8, one bad byte") << damaged << 3 << QStringLiteral("损坏的字节");
         QByteArray markedDamaged = "\xEF\xBB\xBF" + kHeader.toUtf8() + "2013,\xC0\xAF,2\n";
         QTest::newRow("UTF-8 with mark, bad byte") << markedDamaged << 2 << QStringLiteral("损坏的字节");
-        QTest::newRow("neither UTF-8 nor GB18030") << QByteArray("\x81\x20\xFF\xFE\x80,x\n") << 0
-                                                   << QStringLiteral("既不是UTF-8，也不是GB18030");
-        QTest::newRow("UTF-16 without mark") << Encoded(kHeader, QStringConverter::Utf16LE, false) << 1
-                                             << QStringLiteral("空字符");
-        QTest::newRow("UTF-16 mark, odd length") << QByteArray("\xFF\xFE\x31\x00\x00\xD8\x0A") << 0
-                                                 << QStringLiteral("UTF-16");
+        QTest::newRow("neither UTF-8 nor GB18030")
+            << QByteArray("\x81\x20\xFF\xFE\x80,x\n") << 0 << QStringLiteral("既不是UTF-8，也不是GB18030");
+        QTest::newRow("UTF-16 without mark")
+            << Encoded(kHeader, QStringConverter::Utf16LE, false) << 1 << QStringLiteral("空字符");
+        QTest::newRow("UTF-16 mark, odd length")
+            << QByteArray("\xFF\xFE\x31\x00\x00\xD8\x0A") << 0 << QStringLiteral("UTF-16");
     }
     void undecodableFiles()
     {
@@ -178,13 +177,13 @@ private slots:
                                    << QStringList();
         QTest::newRow("figure 1e39")
             << "2013,1e39,2,3,4,5,6,7\n"
-            << QStringList{"2|城镇居民人均可支配收入|“1e39”超出允许的范围（1至100000000），此行未使用"} << QStringList();
-        QTest::newRow("figure 0") << "2013,0,2,3,4,5,6,7\n"
-                                  << QStringList{"2|城镇居民人均可支配收入|“0”超出允许的范围（1至100000000），此行未使用"}
-                                  << QStringList();
+            << QStringList{"2|城镇居民人均可支配收入|“1e39”超出允许的范围（1至100000000），此行未使用"}
+            << QStringList();
+        QTest::newRow("figure 0")
+            << "2013,0,2,3,4,5,6,7\n"
+            << QStringList{"2|城镇居民人均可支配收入|“0”超出允许的范围（1至100000000），此行未使用"} << QStringList();
         QTest::newRow("figure 0.5") << "2013,1,0.5,3,4,5,6,7\n"
-                                    << QStringList{"2|城镇居民人均消费支出|“0.5”应为整数，此行未使用"}
-                                    << QStringList();
+                                    << QStringList{"2|城镇居民人均消费支出|“0.5”应为整数，此行未使用"} << QStringList();
         QTest::newRow("figure 100000001")
             << "2013,1,2,3,100000001,5,6,7\n"
             << QStringList{"2|农村居民人均生活消费支出|“100000001”超出允许的范围（1至100000000），此行未使用"}
@@ -194,7 +193,7 @@ private slots:
             << QStringList{"2|职工月平均工资|“99999999999999999999999”超出允许的范围（1至100000000），此行未使用"}
             << QStringList();
         QTest::newRow("figures as dialog takes them: 36469.00, 0100") << "2013,36469.00,0100,3,4,5,6,7\n"
-                                                                     << QStringList() << QStringList{"2013"};
+                                                                      << QStringList() << QStringList{"2013"};
         QTest::newRow("quote open at the end: named where it opened")
             << "2013,1,2,3,4,5,6,7\n2014,1,2,3,4,5,6,7\n\"2015,1,2,3,4,5,6,7\n2016,1,2,3,4,5,6,7\n"
             << QStringList{"4|事故年份|这一格的引号没有配对，从这里到文件末尾都成了这一格的内容，此行及以后各行未使用"}
@@ -217,8 +216,9 @@ private slots:
     // the file is not read in full (a save will not rewrite it).
     void openQuoteInANoteColumn()
     {
-        const QByteArray file = "备注," + kHeader.toUtf8() + "公报,2013,1,2,3,4,5,6,7\n\"看附件,2014,1,2,3,4,5,6,7\n"
-                                                             "x,2015,1,2,3,4,5,6,7\n";
+        const QByteArray file = "备注," + kHeader.toUtf8() +
+                                "公报,2013,1,2,3,4,5,6,7\n\"看附件,2014,1,2,3,4,5,6,7\n"
+                                "x,2015,1,2,3,4,5,6,7\n";
         const DataFileRead read = ReadDataBytes(file, "/data/f.csv", CompData(), DataSource::UserFile);
         QVERIFY(!read.complete);
         QCOMPARE(read.rows.size(), 1);
@@ -236,9 +236,10 @@ private slots:
         const DataFileRead read = ReadDataBytes(file, "/data/f.csv", CompData(), DataSource::UserFile);
         QVERIFY(!read.complete);
         QVERIFY(read.rows.isEmpty());
-        QCOMPARE(read.problems.first().message(),
-                 QStringLiteral("/data/f.csv 第1行，“城镇居民人均可支配收入”列：标题行中这个列名出现了两次（第2列和第9列），"
-                                "整个文件未使用"));
+        QCOMPARE(
+            read.problems.first().message(),
+            QStringLiteral("/data/f.csv 第1行，“城镇居民人均可支配收入”列：标题行中这个列名出现了两次（第2列和第9列），"
+                           "整个文件未使用"));
         // Blank names (trailing separators Excel leaves) are no columns.
         const DataFileRead trailing = ReadDataBytes(kHeader.trimmed().toUtf8() + ",,\n2013,1,2,3,4,5,6,7,,\n", "f.csv",
                                                     CompData(), DataSource::UserFile);
@@ -251,8 +252,9 @@ private slots:
     void longCellsAndManyProblems()
     {
         const QString longCell(50'000, QChar(u'数'));
-        const DataFileRead one = ReadDataBytes((kHeader + QStringLiteral("2013,%1,2,3,4,5,6,7\n").arg(longCell)).toUtf8(),
-                                               "f.csv", CompData(), DataSource::UserFile);
+        const DataFileRead one =
+            ReadDataBytes((kHeader + QStringLiteral("2013,%1,2,3,4,5,6,7\n").arg(longCell)).toUtf8(), "f.csv",
+                          CompData(), DataSource::UserFile);
         QCOMPARE(one.problems.size(), 1);
         QCOMPARE(one.problems.first().what,
                  QStringLiteral("“%1…”不是数字，此行未使用").arg(QString(kQuotedCellMaxChars, QChar(u'数'))));
@@ -299,7 +301,8 @@ private slots:
         const DataFileRead read = ReadDataFileNow(path, CompData(), DataSource::UserFile);
         QVERIFY(!read.complete);
         QCOMPARE(read.problems.size(), 1);
-        QCOMPARE(read.problems.first().what, QStringLiteral("文件大小为200 MB，超过了数据文件1 MB的上限，整个文件未使用"));
+        QCOMPARE(read.problems.first().what,
+                 QStringLiteral("文件大小为200 MB，超过了数据文件1 MB的上限，整个文件未使用"));
         // At the limit the file is read (and its NUL bytes are what is wrong).
         QVERIFY(big.resize(kDataFileMaxBytes));
         QVERIFY(ReadDataFileNow(path, CompData(), DataSource::UserFile).problems.first().what.contains(u"空字符"));
@@ -327,7 +330,8 @@ private slots:
             QVERIFY2(read.problems.first().what.startsWith(NotRegularFileReason(path)),
                      qPrintable(read.problems.first().what));
         }
-        const DataFileRead none = ReadDataFile(dir.filePath(QStringLiteral("none.csv")), CompData(), DataSource::UserFile);
+        const DataFileRead none =
+            ReadDataFile(dir.filePath(QStringLiteral("none.csv")), CompData(), DataSource::UserFile);
         QVERIFY(none.complete);
         QVERIFY(none.problems.isEmpty());
 #else
@@ -403,19 +407,32 @@ private slots:
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("value"); // empty: refused
-        QTest::newRow("whole") << "4" << "4";
-        QTest::newRow("two places") << " 4.35 " << "4.35";
-        QTest::newRow("trailing zeros") << "4.3500" << "4.35";
-        QTest::newRow("point only") << "4." << "4";
-        QTest::newRow("leading point") << ".5" << "0.5";
-        QTest::newRow("three places") << "4.351" << "";
-        QTest::newRow("comma") << "4,35" << "";
-        QTest::newRow("percent") << "4.35%" << "";
-        QTest::newRow("full-width") << "４.35" << "";
-        QTest::newRow("just a point") << "." << "";
-        QTest::newRow("just a sign") << "-" << "";
-        QTest::newRow("over the range") << "100.01" << "";
-        QTest::newRow("exponent") << "4e0" << "";
+        QTest::newRow("whole") << "4"
+                               << "4";
+        QTest::newRow("two places") << " 4.35 "
+                                    << "4.35";
+        QTest::newRow("trailing zeros") << "4.3500"
+                                        << "4.35";
+        QTest::newRow("point only") << "4."
+                                    << "4";
+        QTest::newRow("leading point") << ".5"
+                                       << "0.5";
+        QTest::newRow("three places") << "4.351"
+                                      << "";
+        QTest::newRow("comma") << "4,35"
+                               << "";
+        QTest::newRow("percent") << "4.35%"
+                                 << "";
+        QTest::newRow("full-width") << "４.35"
+                                    << "";
+        QTest::newRow("just a point") << "."
+                                      << "";
+        QTest::newRow("just a sign") << "-"
+                                     << "";
+        QTest::newRow("over the range") << "100.01"
+                                        << "";
+        QTest::newRow("exponent") << "4e0"
+                                  << "";
     }
     void decimals()
     {

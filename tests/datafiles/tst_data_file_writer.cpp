@@ -44,8 +44,8 @@ QString UserFile()
 // Names in the user's folder other than the file itself (temporary files).
 QStringList OtherNames()
 {
-    QStringList names = QDir(TestFolders::path(Folder::User)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                                                         QDir::NoDotAndDotDot);
+    QStringList names = QDir(TestFolders::path(Folder::User))
+                            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     names.removeAll(kCompFile);
     return names;
 }
@@ -65,9 +65,9 @@ public:
     explicit SmallDisk(const QString& folder) : m_folder(folder)
     {
         QDir().mkpath(folder);
-        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
-                                                                QStringLiteral("-o"), QStringLiteral("size=64k"),
-                                                                QStringLiteral("tmpfs"), folder}) == 0;
+        m_mounted = QProcess::execute(QStringLiteral("mount"),
+                                      {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), folder}) == 0;
     }
     ~SmallDisk()
     {
@@ -154,10 +154,10 @@ private slots:
         QByteArray damaged = kCompHeader + "2013,1,2,3,4,5,6,7\n";
         damaged[2] = '\xFF';
         QTest::newRow("UTF-8, one bad byte") << damaged << QStringLiteral("损坏的字节");
-        QTest::newRow("neither UTF-8 nor GB18030") << QByteArray("\x81\x20\xFF\xFE\x80,x\n")
-                                                   << QStringLiteral("既不是UTF-8");
-        QTest::newRow("a column missing") << QByteArray("事故年份,城镇居民人均可支配收入\n2013,36469\n")
-                                          << QStringLiteral("标题行缺少此列");
+        QTest::newRow("neither UTF-8 nor GB18030")
+            << QByteArray("\x81\x20\xFF\xFE\x80,x\n") << QStringLiteral("既不是UTF-8");
+        QTest::newRow("a column missing")
+            << QByteArray("事故年份,城镇居民人均可支配收入\n2013,36469\n") << QStringLiteral("标题行缺少此列");
         QTest::newRow("a column twice") << kCompHeader.trimmed() + ",住宿费每日\n2013,1,2,3,4,5,6,7,8\n"
                                         << QStringLiteral("出现了两次");
         QTest::newRow("a quote open") << kCompHeader + "2012,1,2,3,4,5,6,7\n\"2013,1,2,3,4,5,6,7\n"
@@ -279,7 +279,8 @@ private slots:
         QVERIFY(SaveUserStandardsRow(CompStandardsFile(), 2014, kFigures));
         QStringList left = OtherNames();
         left.sort();
-        QStringList kept{kCompFile + QStringLiteral(".backup"), kCompFile + kSaveTemporaryInfix + QStringLiteral("备份")};
+        QStringList kept{kCompFile + QStringLiteral(".backup"),
+                         kCompFile + kSaveTemporaryInfix + QStringLiteral("备份")};
         kept.sort();
         QCOMPARE(left, kept);
     }
@@ -322,9 +323,11 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("公布日期,一年期,五年期以上,核对\n2019/8/20,4.25,4.85,调整日\n2019-10-21,4.20,4.85,月度\n");
         out.close();
-        QCOMPARE(SaveDataRow(path, rates, QStringLiteral("2019-09-20"), {QStringLiteral("4.20"), QString()}), QString());
-        QCOMPARE(SaveDataRow(path, rates, QStringLiteral("2019-08-20"), {QStringLiteral("4.31"), QStringLiteral("4.85")}),
+        QCOMPARE(SaveDataRow(path, rates, QStringLiteral("2019-09-20"), {QStringLiteral("4.20"), QString()}),
                  QString());
+        QCOMPARE(
+            SaveDataRow(path, rates, QStringLiteral("2019-08-20"), {QStringLiteral("4.31"), QStringLiteral("4.85")}),
+            QString());
         QVERIFY(SaveDataRow(path, rates, QStringLiteral("2019-13-01"), {QStringLiteral("4")}).contains(u"公布日期"));
         QVERIFY(SaveDataRow(path, rates, QStringLiteral("2019-12-20"), {QStringLiteral("4.155")}).contains(u"一年期"));
         QFile in(path);
@@ -340,7 +343,8 @@ private slots:
                                          KeyKind::Text,
                                          {DataColumn::textColumn(QStringLiteral("内容"))}};
         const QString profilePath = dir.filePath(QStringLiteral("p.csv"));
-        QCOMPARE(SaveDataRow(profilePath, profile, QStringLiteral("名称"), {QStringLiteral("甲律师事务所")}), QString());
+        QCOMPARE(SaveDataRow(profilePath, profile, QStringLiteral("名称"), {QStringLiteral("甲律师事务所")}),
+                 QString());
         QCOMPARE(SaveDataRow(profilePath, profile, QStringLiteral("地址"), {QStringLiteral("北京市")}), QString());
         QCOMPARE(SaveDataRow(profilePath, profile, QStringLiteral("名称"), {QStringLiteral("乙律师事务所, 北京")}),
                  QString());

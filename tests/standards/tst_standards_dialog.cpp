@@ -1,7 +1,7 @@
 // The standards dialog takes exactly the figures a standards file may hold
 // (one rule for both), and says why a save failed, leaving the file alone.
-#include "compensation/CompStandards.h"
 #include "common/ShowMessage.h"
+#include "compensation/CompStandards.h"
 #include "standards/StandardsDialog.h"
 #include "standards/StandardsReport.h"
 #include "standards/StandardsTable.h"
