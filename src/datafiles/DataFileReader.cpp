@@ -56,21 +56,27 @@ DataFileRead ReadDataBytes(const QByteArray& bytes, const QString& path, const D
     const auto problem = [&](int line, const QString& column, const QString& what) {
         read.problems << DataProblem{path, read.digest, line, column, what};
     };
+    // A problem that leaves the file not read in full.
+    const auto refusal = [&](int line, const QString& column, const QString& what) {
+        if (read.notReadInFull < 0)
+            read.notReadInFull = int(read.problems.size());
+        problem(line, column, what);
+    };
 
     const DecodedText decoded = DecodeDataText(bytes);
     if (!decoded.encoding) {
-        problem(decoded.problemLine, QString(), decoded.problem + kFileUnused);
+        refusal(decoded.problemLine, QString(), decoded.problem + kFileUnused);
         return read;
     }
     read.text.encoding = *decoded.encoding;
     read.text.separator = SeparatorOf(decoded.text);
     const CsvRecords parsed = ParseCsvRecords(decoded.text, read.text.separator, kDataFileMaxRows + 1);
     if (parsed.tooManyRecords) {
-        problem(0, QString(), QStringLiteral("超过了数据文件%1行的上限").arg(kDataFileMaxRows) + kFileUnused);
+        refusal(0, QString(), QStringLiteral("超过了数据文件%1行的上限").arg(kDataFileMaxRows) + kFileUnused);
         return read;
     }
     const auto openQuote = [&](const QStringList& header) {
-        problem(parsed.openQuoteLine, header.value(parsed.openQuoteCell),
+        refusal(parsed.openQuoteLine, header.value(parsed.openQuoteCell),
                 QStringLiteral("这一格的引号没有配对，从这里到文件末尾都成了这一格的内容，此行及以后各行未使用"));
     };
     if (parsed.records.isEmpty()) {
@@ -90,7 +96,7 @@ DataFileRead ReadDataBytes(const QByteArray& bytes, const QString& path, const D
             continue;
         if (columnOf.contains(name)) {
             // Which of the two holds the figures cannot be told.
-            problem(headerRecord.line, name,
+            refusal(headerRecord.line, name,
                     QStringLiteral("标题行中这个列名出现了两次（第%1列和第%2列）")
                             .arg(columnOf.value(name) + 1)
                             .arg(i + 1) +
@@ -103,12 +109,12 @@ DataFileRead ReadDataBytes(const QByteArray& bytes, const QString& path, const D
     if (!usable)
         return read;
     if (!columnOf.contains(definition.keyColumn)) {
-        problem(headerRecord.line, definition.keyColumn, QStringLiteral("标题行缺少此列") + kFileUnused);
+        refusal(headerRecord.line, definition.keyColumn, QStringLiteral("标题行缺少此列") + kFileUnused);
         usable = false;
     }
     for (const DataColumn& column : definition.columns)
         if (!column.mayBeAbsent && !columnOf.contains(column.name)) {
-            problem(headerRecord.line, column.name, QStringLiteral("标题行缺少此列") + kFileUnused);
+            refusal(headerRecord.line, column.name, QStringLiteral("标题行缺少此列") + kFileUnused);
             usable = false;
         }
     if (!usable)
@@ -170,6 +176,7 @@ DataFileRead ReadDataFileNow(const QString& path, const DataFileDefinition& defi
     read.digest = QCryptographicHash::hash(QByteArray::number(info.size()) + ' ' +
                                                QByteArray::number(info.lastModified().toMSecsSinceEpoch()),
                                            QCryptographicHash::Sha1);
+    read.notReadInFull = 0;
     read.problems << DataProblem{path, read.digest, 0, QString(), file.problem + kFileUnused};
     return read;
 }

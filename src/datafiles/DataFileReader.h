@@ -100,6 +100,8 @@ struct DataFileRead {
     // the limits, a complete header, every quote closed. An empty file is
     // complete.
     bool complete = false;
+    // The problem (index in `problems`) that left it not read in full; -1.
+    int notReadInFull = -1;
     DataFileText text;
 };
 

@@ -181,8 +181,8 @@ QString SaveDataRow(const QString& path, const DataFileDefinition& definition, c
 
     const DataFileRead existing = ReadDataFileNow(path, definition, DataSource::UserFile);
     if (!existing.complete) {
-        const QString why = existing.problems.isEmpty() ? QStringLiteral("“%1”未能完整读取").arg(shown)
-                                                        : existing.problems.first().message();
+        const QString why = existing.notReadInFull < 0 ? QStringLiteral("“%1”未能完整读取").arg(shown)
+                                                       : existing.problems.at(existing.notReadInFull).message();
         return QStringLiteral("%1。为免丢失文件中已有的数据，没有改写该文件；请先修正或移走它").arg(why);
     }
 
@@ -199,7 +199,7 @@ QString SaveDataRow(const QString& path, const DataFileDefinition& definition, c
     };
     const int keyIndex = indexOf(definition.keyColumn);
     CsvRecord row{0, QStringList(text.header.size())};
-    row.cells[keyIndex] = key.trimmed();
+    row.cells[keyIndex] = keyCheck.key;
     for (int i = 0; i < definition.columns.size(); ++i) {
         const DataColumn& column = definition.columns.at(i);
         const QString cell = cells.value(i).trimmed();

@@ -162,6 +162,9 @@ private slots:
                                         << QStringLiteral("出现了两次");
         QTest::newRow("a quote open") << kCompHeader + "2012,1,2,3,4,5,6,7\n\"2013,1,2,3,4,5,6,7\n"
                                       << QStringLiteral("引号没有配对");
+        QTest::newRow("a bad row, then a quote open")
+            << kCompHeader + "2011,1,2,3,4,5,6,x\n2012,1,2,3,4,5,6,7\n\"2013,1,2,3,4,5,6,7\n"
+            << QStringLiteral("第4行，“事故年份”列：这一格的引号没有配对");
         QByteArray big = kCompHeader;
         while (big.size() <= kDataFileMaxBytes)
             big += "2013,1,2,3,4,5,6,7\n";
