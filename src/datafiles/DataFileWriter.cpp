@@ -178,6 +178,10 @@ QString SaveDataRow(const QString& path, const DataFileDefinition& definition, c
         return QStringLiteral("无法保存到“%1”：%2").arg(shown, reason);
     // A link to a file: the file it leads to is replaced, the link kept.
     const QString target = info.isSymLink() ? info.canonicalFilePath() : path;
+    // A file made read-only is left so, though its folder would let a
+    // rename replace it.
+    if (QFileInfo::exists(target) && !QFileInfo(target).isWritable())
+        return SaveFailureReason(path, EACCES);
 
     const DataFileRead existing = ReadDataFileNow(path, definition, DataSource::UserFile);
     if (!existing.complete) {
