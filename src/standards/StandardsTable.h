@@ -16,7 +16,8 @@
 // rows of a standards file, one CSV file per table, in a folder "标准数据":
 //
 //   header row naming the columns (matched by name, in any order; unknown
-//   columns are ignored), then one row per year.
+//   columns are not used, and kept when a row is saved), then one row per
+//   year.
 //
 // A row of the user's own file wins over one beside the program, which wins
 // over one in the installed share folder, which wins over a built-in row of
