@@ -1,15 +1,16 @@
-#include "DocumentResultForm.h"
+#include "docgen/DocumentResultForm.h"
 
-#include "AppStyle.h"
-#include "DocumentOutput.h"
-#include "DocumentPrinting.h"
-#include "FileDialog.h"
-#include "FrameParts.h"
-#include "ResultScreenLayout.h"
-#include "ShowMessage.h"
-#include "TemplateDocument.h"
-#include "ToolForm.h"
-#include "Twips.h"
+#include "app/AppStyle.h"
+#include "app/FrameParts.h"
+#include "app/ToolForm.h"
+#include "app/Twips.h"
+#include "common/ShowMessage.h"
+#include "docgen/DocumentView.h"
+#include "docgen/FileDialog.h"
+#include "docgen/ResultScreenLayout.h"
+#include "docgen/TemplateDocument.h"
+#include "docgen/output/DocumentOutput.h"
+#include "docgen/output/DocumentPrinting.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -61,7 +62,7 @@ void DocumentResultForm::buildScreen()
     // view taller than the window is cut at the window's bottom so that its
     // scroll bar stays reachable.
     const int viewHeight = std::min(layout.viewHeight, layout.clientHeight - layout.viewTop - 120);
-    m_view = new QTextEdit(this);
+    m_view = new DocumentView(this);
     m_view->setObjectName(QStringLiteral("模板"));
     m_view->setGeometry(TwipsRect(layout.viewLeft, layout.viewTop, layout.viewWidth, viewHeight));
     m_view->setAcceptRichText(true);
@@ -195,6 +196,15 @@ void DocumentResultForm::saveDocument()
 {
     const QString path = ShowFileDialog(QStringLiteral("save"), QStringLiteral("保存文件"), QStringLiteral("*.doc"));
     if (path.isEmpty())
+        return;
+    // What the chosen format cannot hold is named before anything is
+    // written, so that nothing the lawyer sees is dropped without a word.
+    const SaveFormat format = FormatForFileName(path);
+    const QStringList unsavable = UnsavableContent(*m_view->document(), format);
+    if (!unsavable.isEmpty() &&
+        AskMessage(UnsavableContentMessage(unsavable, format),
+                   QStringLiteral("其余内容照常保存。要保留这些内容，可改存为.pdf格式。"),
+                   {QStringLiteral("仍然保存"), QStringLiteral("不保存")}, 0) != 0)
         return;
     const QString failure = SaveDocument(*m_view->document(), path);
     if (failure.isEmpty())

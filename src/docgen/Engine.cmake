@@ -17,7 +17,9 @@ target_sources(quillmere_core PRIVATE
   ${_engine}/docx/reader/DocxBodyReader.h ${_engine}/docx/reader/DocxBodyReader.cpp ${_engine}/docx/reader/DocxTableReader.cpp
   ${_engine}/docx/reader/DocxHeaderFooter.h ${_engine}/docx/reader/DocxHeaderFooter.cpp
   ${_engine}/docx/DocxReader.h ${_engine}/docx/DocxReader.cpp
+  ${_engine}/docx/PictureFile.h ${_engine}/docx/PictureFile.cpp
   ${_engine}/docx/writer/DocxZip.h ${_engine}/docx/writer/DocxZip.cpp
+  ${_engine}/docx/writer/DocxAdditions.h ${_engine}/docx/writer/DocxAdditions.cpp
   ${_engine}/docx/writer/DocxBodyWriter.h ${_engine}/docx/writer/DocxBodyWriter.cpp
   ${_engine}/docx/writer/DocxNewPackage.h ${_engine}/docx/writer/DocxNewPackage.cpp
   ${_engine}/docx/writer/DocxPartFill.h ${_engine}/docx/writer/DocxPartFill.cpp
@@ -49,6 +51,7 @@ target_sources(quillmere_lib PRIVATE
   ${_engine}/output/DocumentPrinting.h ${_engine}/output/DocumentPrinting.cpp
   ${_engine}/ResultScreenLayout.h ${_engine}/ResultScreenLayout.cpp
   ${_engine}/DocumentResultForm.h ${_engine}/DocumentResultForm.cpp
+  ${_engine}/DocumentView.h ${_engine}/DocumentView.cpp
   ${_engine}/BailApplicationForm.h ${_engine}/BailApplicationForm.cpp)
 
 # The templates ship inside the program, so it works without the folder; a

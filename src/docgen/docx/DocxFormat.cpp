@@ -1,4 +1,4 @@
-#include "DocxFormat.h"
+#include "docx/DocxFormat.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -182,6 +182,11 @@ bool IsWritableChar(char32_t c)
     if (c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC)
         return false;
     return true;
+}
+
+int ListStart(const QTextListFormat& format)
+{
+    return format.hasProperty(kListStartProperty) ? std::clamp(format.intProperty(kListStartProperty), 0, 32767) : 1;
 }
 
 } // namespace docx

@@ -1,6 +1,7 @@
-#include "DocxBodyWriter.h"
+#include "docx/writer/DocxBodyWriter.h"
 
-#include "../DocxFormat.h"
+#include "docx/DocxFormat.h"
+#include "docx/writer/DocxAdditions.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
@@ -19,6 +20,10 @@ namespace {
 const QString& kW = kWordNamespace;
 const QString kXml = QStringLiteral("http://www.w3.org/XML/1998/namespace");
 constexpr int kCellPaddingTwips = 108;
+// Room before a new list's text for its number, as its definition gives it.
+constexpr int kListHangingTwips = 420;
+// Drawings the body adds are numbered apart from the template's own.
+constexpr int kFirstDrawingId = 10001;
 
 QString num(qint64 value)
 {
@@ -46,8 +51,8 @@ QString writableText(QStringView text)
 
 class BodyWriter {
 public:
-    BodyWriter(QXmlStreamWriter& xml, const QTextDocument& document, const PictureIds& pictureIds)
-        : m_xml(xml), m_document(document), m_page(PageSetupOf(document)), m_pictureIds(pictureIds)
+    BodyWriter(QXmlStreamWriter& xml, const QTextDocument& document, PackageAdditions& additions)
+        : m_xml(xml), m_document(document), m_page(PageSetupOf(document)), m_additions(additions)
     {
     }
 
@@ -161,14 +166,15 @@ private:
         m_xml.writeStartElement(kW, QStringLiteral("pPr"));
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             el(QStringLiteral("pageBreakBefore"));
-        // Numbered as the template numbered it (Word wants numPr before the
-        // spacing); the numbering's indents apply.
+        // Numbered as the template numbered it, or by the definition added
+        // for a list made in the view (Word wants numPr before the spacing).
         const QTextList* list = block.textList();
-        const bool numbered = list && list->format().hasProperty(NumberingIdProperty);
+        const bool numbered = list != nullptr;
         if (numbered) {
+            const int numberingId = m_additions.numberingId(*list);
             m_xml.writeStartElement(kW, QStringLiteral("numPr"));
-            el(QStringLiteral("ilvl"), {{"val", num(list->format().intProperty(NumberingLevelProperty))}});
-            el(QStringLiteral("numId"), {{"val", num(list->format().intProperty(NumberingIdProperty))}});
+            el(QStringLiteral("ilvl"), {{"val", num(PackageAdditions::levelOf(*list))}});
+            el(QStringLiteral("numId"), {{"val", num(numberingId)}});
             m_xml.writeEndElement();
         }
 
@@ -195,6 +201,16 @@ private:
             break;
         }
 
+        // The template's numbering brings its own indents; a new list's
+        // paragraph stands where the view shows it, its number hanging.
+        if (numbered && m_additions.isAdded(*list)) {
+            const double levels = (format.indent() + list->format().indent()) * m_document.indentWidth();
+            const int left = std::max(0, PixelsToTwips(format.leftMargin() + levels));
+            m_xml.writeEmptyElement(kW, QStringLiteral("ind"));
+            m_xml.writeAttribute(kW, QStringLiteral("left"), num(left));
+            m_xml.writeAttribute(kW, QStringLiteral("right"), num(PixelsToTwips(format.rightMargin())));
+            m_xml.writeAttribute(kW, QStringLiteral("hanging"), num(std::min(left, kListHangingTwips)));
+        }
         if (numbered) {
             writeAlignment(format);
             writeRunProperties(block.charFormat());
@@ -290,24 +306,50 @@ private:
     }
 
     // A picture of the template goes back as its own element, pointing at
-    // the picture file of the package being written.
+    // the picture file of the package being written; a picture from
+    // elsewhere (pasted into the view) is drawn inline at its shown size.
     void writePictures(const QTextFragment& fragment)
     {
         static const QRegularExpression reference(QStringLiteral("\\b(r:embed|r:id|r:link)=\"([^\"]*)\""));
         const QTextImageFormat format = fragment.charFormat().toImageFormat();
         const QString xml = format.stringProperty(PictureXmlProperty);
-        if (xml.isEmpty() || !m_pictureIds)
-            return; // a picture from elsewhere, which no Word file of ours names
-        const QString id = m_pictureIds(format);
-        if (id.isEmpty())
-            return;
-        QString element = xml;
-        element.replace(reference, QStringLiteral("\\1=\"%1\"").arg(id));
+        const PictureReference picture = m_additions.picture(format);
+        if (picture.id.isEmpty())
+            return; // no image to be had: named to the user before saving
         for (int i = 0; i < fragment.length(); ++i) {
+            QString element = xml;
+            if (element.isEmpty())
+                element = inlineDrawing(picture);
+            else
+                element.replace(reference, QStringLiteral("\\1=\"%1\"").arg(picture.id));
             m_xml.writeStartElement(kW, QStringLiteral("r"));
             writeRaw(element);
             m_xml.writeEndElement();
         }
+    }
+
+    // A picture in line with the text, as Word itself inserts one.
+    QString inlineDrawing(const PictureReference& picture)
+    {
+        const int id = kFirstDrawingId + m_drawings++;
+        const QString cx = num(picture.widthEmu), cy = num(picture.heightEmu);
+        return QStringLiteral(
+                   "<w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                   "wordprocessingDrawing\" distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+                   "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
+                   "<wp:docPr id=\"%3\" name=\"Picture %3\"/><wp:cNvGraphicFramePr>"
+                   "<a:graphicFrameLocks xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                   "noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
+                   "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+                   "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                   "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                   "<pic:nvPicPr><pic:cNvPr id=\"%3\" name=\"Picture %3\"/><pic:cNvPicPr/></pic:nvPicPr>"
+                   "<pic:blipFill><a:blip xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                   "relationships\" r:embed=\"%4\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+                   "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
+                   "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+                   "</a:graphic></wp:inline></w:drawing>")
+            .arg(cx, cy, num(id), picture.id);
     }
 
     void writeRun(const QString& text, const QTextCharFormat& format)
@@ -480,15 +522,16 @@ private:
     QXmlStreamWriter& m_xml;
     const QTextDocument& m_document;
     const PageSetup m_page;
-    const PictureIds& m_pictureIds;
+    PackageAdditions& m_additions;
+    int m_drawings = 0;
 };
 
 } // namespace
 
-void WriteBody(QXmlStreamWriter& xml, const QTextDocument& document, const PictureIds& pictureIds,
+void WriteBody(QXmlStreamWriter& xml, const QTextDocument& document, PackageAdditions& additions,
                const QString& sectionXml)
 {
-    BodyWriter(xml, document, pictureIds).write(sectionXml);
+    BodyWriter(xml, document, additions).write(sectionXml);
 }
 
 } // namespace docx
