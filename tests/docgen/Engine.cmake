@@ -22,3 +22,8 @@ target_compile_definitions(tst_firm_outputs PRIVATE QUILLMERE_DOCGEN_TESTS="${_d
 quillmere_add_test(tst_firm_documents WIDGETS SOURCES ${_docgen_tests}/tst_firm_documents.cpp
   ${_docgen_tests}/GeneratorDriver.h)
 target_compile_definitions(tst_firm_documents PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
+
+# Pictures pasted and lists made in the view, in every saved format.
+quillmere_add_test(tst_saved_additions WIDGETS SOURCES ${_docgen_tests}/tst_saved_additions.cpp
+  ${_docgen_tests}/GeneratorDriver.h)
+target_compile_definitions(tst_saved_additions PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")

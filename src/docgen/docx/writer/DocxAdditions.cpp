@@ -107,11 +107,9 @@ QByteArray abstractDefinition(int abstractId, const QTextList& list, int indentT
         xml += QStringLiteral("<w:lvl w:ilvl=\"%1\"><w:start w:val=\"%2\"/><w:numFmt w:val=\"%3\"/>"
                               "<w:lvlText w:val=\"%4\"/><w:lvlJc w:val=\"left\"/>"
                               "<w:pPr><w:ind w:left=\"%5\" w:hanging=\"%6\"/></w:pPr>")
-                   .arg(level)
-                   .arg(level == ownLevel ? start : 1)
-                   .arg(look.numFmt, escaped(look.text))
-                   .arg(left)
-                   .arg(std::min(left, kHangingTwips));
+                   // One pass: the level text holds "%1" of its own.
+                   .arg(QString::number(level), QString::number(level == ownLevel ? start : 1), look.numFmt,
+                        escaped(look.text), QString::number(left), QString::number(std::min(left, kHangingTwips)));
         if (!look.font.isEmpty())
             xml += QStringLiteral("<w:rPr><w:rFonts w:ascii=\"%1\" w:hAnsi=\"%1\" w:hint=\"default\"/></w:rPr>")
                        .arg(look.font);
