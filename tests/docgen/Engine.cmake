@@ -2,7 +2,7 @@
 # independent reader script (docx_paragraphs.py) beside them.
 set(_docgen_tests ${CMAKE_CURRENT_LIST_DIR})
 
-foreach(_test tst_docx_reader tst_docx_writer tst_docx_fuzz tst_template_fill tst_save_formats tst_page_output tst_pdf_text_map)
+foreach(_test tst_docx_reader tst_docx_writer tst_docx_additions tst_docx_fuzz tst_template_fill tst_save_formats tst_page_output tst_pdf_text_map)
   quillmere_add_test(${_test} SOURCES ${_docgen_tests}/${_test}.cpp)
   target_compile_definitions(${_test} PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
 endforeach()
