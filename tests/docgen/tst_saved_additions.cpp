@@ -185,6 +185,38 @@ private slots:
             CheckRendering(outputs::LibreOfficePdf(path, own), markers);
         }
     }
+
+    // A table put inside a table cell cannot be a .doc's table: the lawyer
+    // hears so before anything is written, and may keep the old file.
+    void unsavableContentIsNamedBeforeWriting()
+    {
+        MessageCapture messages;
+        messages.answerNext(QStringLiteral("不保存"));
+        QTemporaryDir folder;
+        const QString declined = folder.filePath(QStringLiteral("不存.doc"));
+        const QString kept = folder.filePath(QStringLiteral("仍存.doc"));
+        const QString docx = folder.filePath(QStringLiteral("律师函.docx"));
+        const auto form = OpenScreen(QStringLiteral("BreachLetterForm"));
+        OnNextModal([&](QWidget* result) {
+            auto* view = result->findChild<QTextEdit*>(QStringLiteral("模板"));
+            QTextCursor cursor = view->textCursor();
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertHtml(QStringLiteral("<table border=1><tr><td><table border=1><tr><td>附表</td></tr>"
+                                             "</table></td></tr></table>"));
+            for (const QString& path : {declined, kept, docx}) {
+                SetNextFileName(path);
+                Click(result, QStringLiteral("另存为按钮"));
+            }
+            Click(result, QStringLiteral("返回按钮"));
+        });
+        Click(form.get(), QStringLiteral("生成按钮"));
+        Settle();
+        const QString named = QStringLiteral("以下内容无法保存为.doc格式：表格中的表格（只能存其中的文字）。");
+        QCOMPARE(messages.messages(), (QStringList{named, named})); // the .docx holds it: no question
+        QVERIFY(!QFileInfo::exists(declined));
+        QVERIFY(QFileInfo(kept).size() > 0);
+        QVERIFY(QFileInfo(docx).size() > 0);
+    }
 };
 
 QTEST_MAIN(SavedAdditionsTest)

@@ -275,11 +275,10 @@ private:
             text += QChar(0xE000); // the number's place, written as \\'0N
             text += suffix;
         }
-        const QTextListFormat shown = format;
         const int left = std::max(1, PixelsToTwips(m_document.indentWidth())) * (level + 1);
         QByteArray out = "{\\listlevel\\levelnfc" + QByteArray::number(type) + "\\levelnfcn" + QByteArray::number(type) +
                          "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
-                         QByteArray::number(own ? ListStart(shown) : 1) + "\\levelspace0\\levelindent0";
+                         QByteArray::number(own ? ListStart(format) : 1) + "\\levelspace0\\levelindent0";
         out += "{\\leveltext\\'" + QByteArray::number(int(text.size()), 16).rightJustified(2, '0');
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (i == numberAt)
