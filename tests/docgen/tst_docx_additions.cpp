@@ -9,6 +9,7 @@
 #include "docx/DocxFormat.h"
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
+#include "docx/DocxPackage.h"
 #include "docx/writer/DocxZip.h"
 
 #include <QJsonArray>
@@ -221,6 +222,38 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
     }
 
+    // A link and a highlighted phrase pasted from a web page stay a link
+    // and highlighted in both Word formats.
+    void linksAndBackgroundsAreKept()
+    {
+        const auto document = ReadDocx(ReadBytes(TemplatePath(QStringLiteral("律师函违约类"))));
+        QTextCursor cursor(document.get());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertHtml(QStringLiteral("<p><a href=\"https://example.org/裁判?id=1&amp;x=2\">判决书</a>"
+                                         "<span style=\"background-color:#ffff00\">重点</span></p>"));
+        QTemporaryDir folder;
+        const QString path = Written(*document, folder, QStringLiteral("links.docx"));
+        const QMap<QString, QByteArray> parts = Parts(path);
+        const QByteArray body = parts.value(QStringLiteral("word/document.xml"));
+        static const QRegularExpression link(QStringLiteral("<w:hyperlink r:id=\"([^\"]+)\"[^>]*>.*判决书.*</w:hyperlink>"));
+        const auto match = link.match(QString::fromUtf8(body));
+        QVERIFY2(match.hasMatch(), body.right(2000).constData());
+        const auto rels = docx::ParseRelationships(parts.value(QStringLiteral("word/_rels/document.xml.rels")),
+                                                   QStringLiteral("word/document.xml"));
+        QCOMPARE(rels.value(match.captured(1)).type, QStringLiteral("hyperlink"));
+        QVERIFY(rels.value(match.captured(1)).external);
+        QVERIFY(body.contains("w:fill=\"FFFF00\""));
+        if (HasPythonDocx())
+            QVERIFY(PythonParagraphs(path).join(QLatin1Char('\n')).contains(QStringLiteral("重点")));
+
+        const QString doc = folder.filePath(QStringLiteral("links.doc"));
+        QCOMPARE(SaveDocument(*document, doc), QString());
+        const QByteArray rtf = ReadBytes(doc);
+        QVERIFY(rtf.contains("{\\field{\\*\\fldinst HYPERLINK \"https://example.org/"));
+        QVERIFY(rtf.contains("\\chcbpat"));
+        QVERIFY(rtf.contains("\\red255\\green255\\blue0;"));
+    }
+
     // What a format cannot hold is named; what it holds is not.
     void unsavableContentIsNamed_data()
     {
@@ -234,9 +267,10 @@ private slots:
         QTest::newRow("picture that cannot be read")
             << QStringLiteral("<img src=\"file:///nowhere/印章.png\">")
             << QStringList{QStringLiteral("1张无法读取的图片")} << QStringList{QStringLiteral("1张无法读取的图片")};
-        QTest::newRow("link") << QStringLiteral("<a href=\"https://example.org/\">判决书</a>")
-                              << QStringList{QStringLiteral("超链接的链接地址（文字照常保存）")}
-                              << QStringList{QStringLiteral("超链接的链接地址（文字照常保存）")};
+        QTest::newRow("link") << QStringLiteral("<a href=\"https://example.org/\">判决书</a>") << QStringList()
+                              << QStringList();
+        QTest::newRow("rule") << QStringLiteral("<p>上</p><hr/><p>下</p>") << QStringList{QStringLiteral("水平线")}
+                              << QStringList{QStringLiteral("水平线")};
     }
     void unsavableContentIsNamed()
     {

@@ -91,12 +91,11 @@ QStringList UnsavableContent(const QTextDocument& document, SaveFormat format)
     if (format == SaveFormat::Pdf)
         return {}; // the PDF is the view's own pages
     int unreadable = 0, metafiles = 0;
-    bool links = false, backgrounds = false, rules = false, checkBoxes = false;
+    bool rules = false, checkBoxes = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat blockFormat = block.blockFormat();
         rules = rules || blockFormat.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
         checkBoxes = checkBoxes || blockFormat.marker() != QTextBlockFormat::MarkerType::NoMarker;
-        backgrounds = backgrounds || blockFormat.background().style() != Qt::NoBrush;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat charFormat = it.fragment().charFormat();
             if (charFormat.isImageFormat()) {
@@ -109,8 +108,6 @@ QStringList UnsavableContent(const QTextDocument& document, SaveFormat format)
                     metafiles += count;
                 continue;
             }
-            links = links || (charFormat.isAnchor() && !charFormat.anchorHref().isEmpty());
-            backgrounds = backgrounds || charFormat.background().style() != Qt::NoBrush;
         }
     }
     QStringList items;
@@ -120,10 +117,6 @@ QStringList UnsavableContent(const QTextDocument& document, SaveFormat format)
         items << QStringLiteral("%1张Windows图元文件格式的图片（只能存为方框）").arg(metafiles);
     if (format == SaveFormat::WordRtf && hasNestedTable(document.rootFrame(), false))
         items << QStringLiteral("表格中的表格（只能存其中的文字）");
-    if (links)
-        items << QStringLiteral("超链接的链接地址（文字照常保存）");
-    if (backgrounds)
-        items << QStringLiteral("文字或段落的底色");
     if (rules)
         items << QStringLiteral("水平线");
     if (checkBoxes)

@@ -344,6 +344,8 @@ private:
             p += "\\intbl";
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             p += "\\pagebb";
+        if (format.background().style() != Qt::NoBrush && format.background().color().isValid())
+            p += "\\cbpat" + QByteArray::number(colorIndex(format.background().color()));
         const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
         if (horizontal & Qt::AlignHCenter)
             p += "\\qc";
@@ -413,6 +415,8 @@ private:
         if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush &&
             format.foreground().color() != QColor(Qt::black))
             c += "\\cf" + QByteArray::number(colorIndex(format.foreground().color()));
+        if (format.background().style() != Qt::NoBrush && format.background().color().isValid())
+            c += "\\chcbpat" + QByteArray::number(colorIndex(format.background().color()));
         return c;
     }
 
@@ -443,11 +447,19 @@ private:
                     out += RtfPicture(format.toImageFormat(), *m_part);
                 continue;
             }
-            // A field (PAGE, NUMPAGES, ...) stays a field, its last result shown.
-            const bool field = format.hasProperty(FieldInstructionProperty);
+            // A field (PAGE, NUMPAGES, ...) stays a field, its last result
+            // shown; a link pasted into the view becomes Word's link field.
+            const bool field = format.hasProperty(FieldInstructionProperty) ||
+                               (format.isAnchor() && !format.anchorHref().isEmpty());
             if (field) {
                 out += "{\\field{\\*\\fldinst ";
-                appendEscaped(out, format.stringProperty(FieldInstructionProperty));
+                if (format.hasProperty(FieldInstructionProperty)) {
+                    appendEscaped(out, format.stringProperty(FieldInstructionProperty));
+                } else {
+                    out += "HYPERLINK \"";
+                    appendEscaped(out, QString(format.anchorHref()).replace(QLatin1Char('"'), QLatin1String("%22")));
+                    out += '"';
+                }
                 out += "}{\\fldrslt ";
             }
             // Chinese and Latin stretches each in their own face, as Word
@@ -527,6 +539,9 @@ private:
                 if (bordered)
                     for (const char* edge : {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"})
                         definition += QByteArray(edge) + "\\brdrs\\brdrw" + QByteArray::number(borderTwips);
+                const QBrush shading = cell.format().background();
+                if (shading.style() != Qt::NoBrush && shading.color().isValid())
+                    definition += "\\clcbpat" + QByteArray::number(colorIndex(shading.color()));
                 const auto vertical = cell.format().verticalAlignment();
                 definition += vertical == QTextCharFormat::AlignMiddle   ? "\\clvertalc"
                               : vertical == QTextCharFormat::AlignBottom ? "\\clvertalb"

@@ -172,13 +172,28 @@ PictureReference PackageAdditions::picture(const QTextImageFormat& format)
         const QString extension = extensionOf(data);
         const QString target = QStringLiteral("media/quillmere%1.%2").arg(number).arg(extension);
         m_media.push_back({ResolveTarget(m_mainPart, target), data, {}, 0, 0, 0});
-        m_relationships.push_back({id, target});
+        m_relationships.push_back(
+            {id, QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image"), target,
+             false});
         m_extensions.insert(extension);
         m_idByContent.insert(hash, id);
     }
     m_usedPictureIds.insert(id);
     reference.id = id;
     return reference;
+}
+
+QString PackageAdditions::linkId(const QString& address)
+{
+    QString id = m_linkIds.value(address);
+    if (id.isEmpty()) {
+        id = QStringLiteral("rIdQmLink%1").arg(m_linkIds.size() + 1);
+        m_linkIds.insert(address, id);
+        m_relationships.push_back(
+            {id, QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink"),
+             address, true});
+    }
+    return id;
 }
 
 int PackageAdditions::levelOf(const QTextList& list)

@@ -14,6 +14,15 @@ class QTextList;
 
 namespace docx {
 
+// A relationship the body adds to the main document's: a picture file of
+// the package, or the address a link goes to.
+struct AddedRelationship {
+    QString id;
+    QString type; // full relationship type
+    QString target;
+    bool external = false;
+};
+
 // A picture file of the package being written, as the body names it.
 struct PictureReference {
     QString id;          // relationship id; empty leaves the picture out
@@ -24,8 +33,9 @@ struct PictureReference {
 // What the body of a document adds to the package it is written into:
 // picture files the package does not hold (a picture pasted into the view,
 // one from a clause document) with their relationships and content types,
-// and numbering definitions for lists the package's numbering does not
-// define (a list made in the view), in the numbering part or a new one.
+// numbering definitions for lists the package's numbering does not define
+// (a list made in the view), in the numbering part or a new one, and the
+// addresses of links pasted into the view.
 class PackageAdditions {
 public:
     // `knownPictures`: the package's picture files by the SHA-1 of their
@@ -37,6 +47,8 @@ public:
     // The body's picture: its file's relationship id, the file added to the
     // package when the package does not hold it yet.
     PictureReference picture(const QTextImageFormat& format);
+    // The relationship id of a link's address, added on first use.
+    QString linkId(const QString& address);
     // The numbering instance a list's paragraphs name: the package's own
     // where the list came from it, else one defined for this list.
     int numberingId(const QTextList& list);
@@ -46,8 +58,8 @@ public:
     bool isAdded(const QTextList& list) const { return m_addedLists.contains(&list); }
 
     const QSet<QString>& usedPictureIds() const { return m_usedPictureIds; }
-    // (id, target relative to the main part) of each picture file added.
-    const QList<std::pair<QString, QString>>& addedPictureRelationships() const { return m_relationships; }
+    // Each picture file and link address added, in order.
+    const QList<AddedRelationship>& addedRelationships() const { return m_relationships; }
     const QList<ZipEntry>& addedMedia() const { return m_media; }
     const QSet<QString>& addedExtensions() const { return m_extensions; }
 
@@ -69,7 +81,8 @@ private:
     QString m_mainPart;
     QHash<QByteArray, QString> m_idByContent;
     QSet<QString> m_usedPictureIds;
-    QList<std::pair<QString, QString>> m_relationships;
+    QList<AddedRelationship> m_relationships;
+    QHash<QString, QString> m_linkIds; // by address
     QList<ZipEntry> m_media;
     QSet<QString> m_extensions;
     int m_drawingIds = 0;

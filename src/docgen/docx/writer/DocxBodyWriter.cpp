@@ -19,6 +19,7 @@ const QString kWordNamespace = QStringLiteral("http://schemas.openxmlformats.org
 namespace {
 const QString& kW = kWordNamespace;
 const QString kXml = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+const QString kR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 constexpr int kCellPaddingTwips = 108;
 // Room before a new list's text for its number, as its definition gives it.
 constexpr int kListHangingTwips = 420;
@@ -153,11 +154,24 @@ private:
         el(QStringLiteral("szCs"), {{"val", halfPoints}});
         if (format.fontUnderline() || format.underlineStyle() != QTextCharFormat::NoUnderline)
             el(QStringLiteral("u"), {{"val", QStringLiteral("single")}});
+        writeShading(format);
         if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
             el(QStringLiteral("vertAlign"), {{"val", QStringLiteral("superscript")}});
         else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
             el(QStringLiteral("vertAlign"), {{"val", QStringLiteral("subscript")}});
         m_xml.writeEndElement();
+    }
+
+    // A background the view shows behind a run or a paragraph (text pasted
+    // from a web page, say), as Word's shading.
+    void writeShading(const QTextFormat& format)
+    {
+        const QBrush background = format.background();
+        if (background.style() == Qt::NoBrush || !background.color().isValid())
+            return;
+        el(QStringLiteral("shd"), {{"val", QStringLiteral("clear")},
+                                   {"color", QStringLiteral("auto")},
+                                   {"fill", background.color().name().mid(1).toUpper()}});
     }
 
     void writeParagraphProperties(const QTextBlock& block)
@@ -177,6 +191,7 @@ private:
             el(QStringLiteral("numId"), {{"val", num(numberingId)}});
             m_xml.writeEndElement();
         }
+        writeShading(format);
 
         m_xml.writeEmptyElement(kW, QStringLiteral("spacing"));
         m_xml.writeAttribute(kW, QStringLiteral("before"), num(std::max(0, PixelsToTwips(format.topMargin()))));
@@ -258,6 +273,13 @@ private:
         m_xml.writeStartElement(kW, QStringLiteral("p"));
         writeParagraphProperties(block);
         QString field; // instruction of the field whose result is being written
+        QString link;  // address of the link whose text is being written
+        auto endLink = [&] {
+            if (link.isEmpty())
+                return;
+            m_xml.writeEndElement();
+            link.clear();
+        };
         auto endField = [&] {
             if (field.isEmpty())
                 return;
@@ -270,6 +292,10 @@ private:
                 continue;
             const QTextCharFormat format = fragment.charFormat();
             const QString instruction = format.stringProperty(FieldInstructionProperty);
+            // A link pasted into the view stays a link (fields stay outside it).
+            const QString address = format.isAnchor() && instruction.isEmpty() ? format.anchorHref() : QString();
+            if (address != link || instruction != field)
+                endLink();
             if (instruction != field) {
                 endField();
                 if (!instruction.isEmpty()) {
@@ -284,11 +310,18 @@ private:
                     field = instruction;
                 }
             }
+            if (!address.isEmpty() && link.isEmpty()) {
+                m_xml.writeStartElement(kW, QStringLiteral("hyperlink"));
+                m_xml.writeAttribute(kR, QStringLiteral("id"), m_additions.linkId(address));
+                m_xml.writeAttribute(kW, QStringLiteral("history"), QStringLiteral("1"));
+                link = address;
+            }
             if (format.isImageFormat())
                 writePictures(fragment);
             else
                 writeRun(fragment.text(), format);
         }
+        endLink();
         endField();
         if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) {
             m_xml.writeStartElement(kW, QStringLiteral("r"));
@@ -486,6 +519,7 @@ private:
             el(QStringLiteral("vMerge"));
         else if (cell.rowSpan() > 1)
             el(QStringLiteral("vMerge"), {{"val", QStringLiteral("restart")}});
+        writeShading(cell.format());
         const auto vertical = cell.format().verticalAlignment();
         if (vertical == QTextCharFormat::AlignMiddle)
             el(QStringLiteral("vAlign"), {{"val", QStringLiteral("center")}});

@@ -22,7 +22,6 @@
 
 namespace docx {
 namespace {
-const QString kImageType = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 
 // The main document's XML split around its body: what stands before the
 // body's content, the last section's element, and what follows the body.
@@ -68,7 +67,7 @@ DocumentFrame frameOf(const QByteArray& documentXml)
 // The relationships part with the relationships kept and added: pictures,
 // and the numbering part where one was added.
 QByteArray writeRelationships(const QByteArray& original, const QSet<QString>& dropped,
-                              const QList<std::pair<QString, QString>>& added, const QString& numberingTarget)
+                              const QList<AddedRelationship>& added, const QString& numberingTarget)
 {
     const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
     QByteArray bytes;
@@ -87,11 +86,13 @@ QByteArray writeRelationships(const QByteArray& original, const QSet<QString>& d
         for (const QXmlStreamAttribute& attribute : attributes)
             xml.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
     }
-    for (const auto& [id, target] : added) {
+    for (const AddedRelationship& relationship : added) {
         xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
-        xml.writeAttribute(QStringLiteral("Id"), id);
-        xml.writeAttribute(QStringLiteral("Type"), kImageType);
-        xml.writeAttribute(QStringLiteral("Target"), target);
+        xml.writeAttribute(QStringLiteral("Id"), relationship.id);
+        xml.writeAttribute(QStringLiteral("Type"), relationship.type);
+        xml.writeAttribute(QStringLiteral("Target"), relationship.target);
+        if (relationship.external)
+            xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
     }
     if (!numberingTarget.isEmpty()) {
         xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
@@ -240,7 +241,7 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
             newNumberingPart = ResolveTarget(mainPart, newNumberingTarget);
         }
     }
-    const auto& addedRelationships = additions.addedPictureRelationships();
+    const auto& addedRelationships = additions.addedRelationships();
     if (!droppedIds.isEmpty() || !addedRelationships.isEmpty() || !newNumberingTarget.isEmpty()) {
         if (!rels) {
             entries.push_back({relsName, QByteArray(), {}, 0, 0, 0});

@@ -145,10 +145,10 @@ QByteArray settingsPart(const QTextDocument& document)
     });
 }
 
-// Relationships numbered rId1, rId2, ... in order, then the pictures added
-// under their own ids.
+// Relationships numbered rId1, rId2, ... in order, then the pictures and
+// links added under their own ids.
 QByteArray relationships(std::initializer_list<std::pair<QString, QString>> typeAndTarget,
-                         const QList<std::pair<QString, QString>>& pictures = {})
+                         const QList<AddedRelationship>& added = {})
 {
     return xmlPart([&](QXmlStreamWriter& xml) {
         const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
@@ -163,12 +163,13 @@ QByteArray relationships(std::initializer_list<std::pair<QString, QString>> type
             xml.writeAttribute(QStringLiteral("Type"), type);
             xml.writeAttribute(QStringLiteral("Target"), target);
         }
-        for (const auto& [pictureId, target] : pictures) {
+        for (const AddedRelationship& relationship : added) {
             xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
-            xml.writeAttribute(QStringLiteral("Id"), pictureId);
-            xml.writeAttribute(QStringLiteral("Type"),
-                               QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image"));
-            xml.writeAttribute(QStringLiteral("Target"), target);
+            xml.writeAttribute(QStringLiteral("Id"), relationship.id);
+            xml.writeAttribute(QStringLiteral("Type"), relationship.type);
+            xml.writeAttribute(QStringLiteral("Target"), relationship.target);
+            if (relationship.external)
+                xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
         }
         xml.writeEndElement();
     });
@@ -270,7 +271,7 @@ QByteArray NewPackage(const QTextDocument& document)
          relationships({{rel + QStringLiteral("styles"), QStringLiteral("styles.xml")},
                         {rel + QStringLiteral("settings"), QStringLiteral("settings.xml")},
                         {rel + QStringLiteral("numbering"), numbering}},
-                       additions.addedPictureRelationships())},
+                       additions.addedRelationships())},
         {QStringLiteral("word/styles.xml"), stylesPart(document)},
         {QStringLiteral("word/settings.xml"), settingsPart(document)},
         {QStringLiteral("docProps/core.xml"), corePropertiesPart()},
