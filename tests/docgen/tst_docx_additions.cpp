@@ -222,15 +222,22 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
     }
 
-    // A link and a highlighted phrase pasted from a web page stay a link
-    // and highlighted in both Word formats.
+    // A link, a highlighted phrase and a rule pasted from a web page, and a
+    // to-do list's check box, stay what they were in both Word formats.
     void linksAndBackgroundsAreKept()
     {
         const auto document = ReadDocx(ReadBytes(TemplatePath(QStringLiteral("律师函违约类"))));
         QTextCursor cursor(document.get());
         cursor.movePosition(QTextCursor::End);
         cursor.insertHtml(QStringLiteral("<p><a href=\"https://example.org/裁判?id=1&amp;x=2\">判决书</a>"
-                                         "<span style=\"background-color:#ffff00\">重点</span></p>"));
+                                         "<span style=\"background-color:#ffff00\">重点</span></p><hr/>"));
+        cursor.insertBlock();
+        QTextBlockFormat done;
+        done.setMarker(QTextBlockFormat::MarkerType::Checked);
+        cursor.setBlockFormat(done);
+        cursor.createList(QTextListFormat::ListDisc);
+        cursor.insertText(QStringLiteral("已寄送"));
+        QCOMPARE(UnsavableContent(*document, SaveFormat::WordRtf), QStringList());
         QTemporaryDir folder;
         const QString path = Written(*document, folder, QStringLiteral("links.docx"));
         const QMap<QString, QByteArray> parts = Parts(path);
@@ -243,6 +250,9 @@ private slots:
         QCOMPARE(rels.value(match.captured(1)).type, QStringLiteral("hyperlink"));
         QVERIFY(rels.value(match.captured(1)).external);
         QVERIFY(body.contains("w:fill=\"FFFF00\""));
+        QVERIFY(body.contains("<w:pBdr><w:bottom w:val=\"single\""));
+        if (HasPythonDocx())
+            QVERIFY(PythonParagraphs(path).contains(QStringLiteral("\u2612 已寄送")));
         if (HasPythonDocx())
             QVERIFY(PythonParagraphs(path).join(QLatin1Char('\n')).contains(QStringLiteral("重点")));
 
@@ -252,6 +262,8 @@ private slots:
         QVERIFY(rtf.contains("{\\field{\\*\\fldinst HYPERLINK \"https://example.org/"));
         QVERIFY(rtf.contains("\\chcbpat"));
         QVERIFY(rtf.contains("\\red255\\green255\\blue0;"));
+        QVERIFY(rtf.contains("\\brdrb\\brdrs"));
+        QVERIFY(rtf.contains("\\u9746?"));
     }
 
     // What a format cannot hold is named; what it holds is not.
@@ -269,8 +281,7 @@ private slots:
             << QStringList{QStringLiteral("1张无法读取的图片")} << QStringList{QStringLiteral("1张无法读取的图片")};
         QTest::newRow("link") << QStringLiteral("<a href=\"https://example.org/\">判决书</a>") << QStringList()
                               << QStringList();
-        QTest::newRow("rule") << QStringLiteral("<p>上</p><hr/><p>下</p>") << QStringList{QStringLiteral("水平线")}
-                              << QStringList{QStringLiteral("水平线")};
+        QTest::newRow("rule") << QStringLiteral("<p>上</p><hr/><p>下</p>") << QStringList() << QStringList();
     }
     void unsavableContentIsNamed()
     {

@@ -91,23 +91,17 @@ QStringList UnsavableContent(const QTextDocument& document, SaveFormat format)
     if (format == SaveFormat::Pdf)
         return {}; // the PDF is the view's own pages
     int unreadable = 0, metafiles = 0;
-    bool rules = false, checkBoxes = false;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextBlockFormat blockFormat = block.blockFormat();
-        rules = rules || blockFormat.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-        checkBoxes = checkBoxes || blockFormat.marker() != QTextBlockFormat::MarkerType::NoMarker;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat charFormat = it.fragment().charFormat();
-            if (charFormat.isImageFormat()) {
-                const QTextImageFormat image = charFormat.toImageFormat();
-                const int count = int(it.fragment().length());
-                if (!docx::PictureFileOf(image, document))
-                    unreadable += count;
-                else if (format == SaveFormat::WordRtf &&
-                         isMetafile(image.property(docx::PictureDataProperty).toByteArray()))
-                    metafiles += count;
+            if (!charFormat.isImageFormat())
                 continue;
-            }
+            const QTextImageFormat image = charFormat.toImageFormat();
+            const int count = int(it.fragment().length());
+            if (!docx::PictureFileOf(image, document))
+                unreadable += count;
+            else if (format == SaveFormat::WordRtf && isMetafile(image.property(docx::PictureDataProperty).toByteArray()))
+                metafiles += count;
         }
     }
     QStringList items;
@@ -117,10 +111,6 @@ QStringList UnsavableContent(const QTextDocument& document, SaveFormat format)
         items << QStringLiteral("%1张Windows图元文件格式的图片（只能存为方框）").arg(metafiles);
     if (format == SaveFormat::WordRtf && hasNestedTable(document.rootFrame(), false))
         items << QStringLiteral("表格中的表格（只能存其中的文字）");
-    if (rules)
-        items << QStringLiteral("水平线");
-    if (checkBoxes)
-        items << QStringLiteral("列表中的复选框");
     return items;
 }
 

@@ -32,9 +32,8 @@ SaveFormat FormatForFileName(const QString& path);
 
 // What of the document a file in `format` cannot hold, by name, for the user
 // to hear before the file is written: pictures whose image cannot be had,
-// horizontal rules, check boxes, and for RTF tables
-// inside table cells and pictures in Windows metafile formats. Empty when the
-// file holds all that the view shows.
+// and for RTF tables inside table cells and pictures in Windows metafile
+// formats. Empty when the file holds all that the view shows.
 QStringList UnsavableContent(const QTextDocument& document, SaveFormat format);
 // "以下内容无法保存为.doc格式：…" for `items` (UnsavableContent).
 QString UnsavableContentMessage(const QStringList& items, SaveFormat format);

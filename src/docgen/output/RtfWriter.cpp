@@ -344,6 +344,8 @@ private:
             p += "\\intbl";
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             p += "\\pagebb";
+        if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            p += "\\brdrb\\brdrs\\brdrw10\\brsp20"; // a horizontal rule: a line under the paragraph
         if (format.background().style() != Qt::NoBrush && format.background().color().isValid())
             p += "\\cbpat" + QByteArray::number(colorIndex(format.background().color()));
         const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
@@ -435,6 +437,15 @@ private:
                 appendEscaped(out, marker);
                 out += "\\tab}";
             }
+        }
+        // A check box of a to-do list (the view shows one in list items
+        // only), as the characters Word shows for one.
+        if (const auto marker = block.blockFormat().marker();
+            block.textList() && marker != QTextBlockFormat::MarkerType::NoMarker) {
+            out += '{' + characterProperties(block.charFormat(), true) + ' ';
+            appendEscaped(out, marker == QTextBlockFormat::MarkerType::Checked ? QStringLiteral("\u2612 ")
+                                                                               : QStringLiteral("\u2610 "));
+            out += '}';
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();

@@ -191,6 +191,15 @@ private:
             el(QStringLiteral("numId"), {{"val", num(numberingId)}});
             m_xml.writeEndElement();
         }
+        // A horizontal rule pasted into the view: a line under its paragraph.
+        if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+            m_xml.writeStartElement(kW, QStringLiteral("pBdr"));
+            el(QStringLiteral("bottom"), {{"val", QStringLiteral("single")},
+                                          {"sz", QStringLiteral("6")},
+                                          {"space", QStringLiteral("1")},
+                                          {"color", QStringLiteral("auto")}});
+            m_xml.writeEndElement();
+        }
         writeShading(format);
 
         m_xml.writeEmptyElement(kW, QStringLiteral("spacing"));
@@ -286,6 +295,13 @@ private:
             fieldChar(QStringLiteral("end"));
             field.clear();
         };
+        // A check box of a to-do list (the view shows one in list items
+        // only), as the characters Word shows for one.
+        if (const auto marker = block.blockFormat().marker();
+            block.textList() && marker != QTextBlockFormat::MarkerType::NoMarker)
+            writeRun(marker == QTextBlockFormat::MarkerType::Checked ? QStringLiteral("\u2612 ")
+                                                                     : QStringLiteral("\u2610 "),
+                     block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
