@@ -201,10 +201,9 @@ void DocumentResultForm::saveDocument()
     // written, so that nothing the lawyer sees is dropped without a word.
     const SaveFormat format = FormatForFileName(path);
     const QStringList unsavable = UnsavableContent(*m_view->document(), format);
-    if (!unsavable.isEmpty() &&
-        AskMessage(UnsavableContentMessage(unsavable, format),
-                   QStringLiteral("其余内容照常保存。要保留这些内容，可改存为.pdf格式。"),
-                   {QStringLiteral("仍然保存"), QStringLiteral("不保存")}, 0) != 0)
+    if (!unsavable.isEmpty() && AskMessage(UnsavableContentMessage(unsavable, format),
+                                           QStringLiteral("其余内容照常保存。要保留这些内容，可改存为.pdf格式。"),
+                                           {QStringLiteral("仍然保存"), QStringLiteral("不保存")}, 0) != 0)
         return;
     const QString failure = SaveDocument(*m_view->document(), path);
     if (failure.isEmpty())

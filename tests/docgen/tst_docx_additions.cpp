@@ -7,9 +7,9 @@
 #include "DocumentOutput.h"
 #include "OutputTestSupport.h"
 #include "docx/DocxFormat.h"
+#include "docx/DocxPackage.h"
 #include "docx/DocxReader.h"
 #include "docx/DocxWriter.h"
-#include "docx/DocxPackage.h"
 #include "docx/writer/DocxZip.h"
 
 #include <QJsonArray>
@@ -242,7 +242,8 @@ private slots:
         const QString path = Written(*document, folder, QStringLiteral("links.docx"));
         const QMap<QString, QByteArray> parts = Parts(path);
         const QByteArray body = parts.value(QStringLiteral("word/document.xml"));
-        static const QRegularExpression link(QStringLiteral("<w:hyperlink r:id=\"([^\"]+)\"[^>]*>.*判决书.*</w:hyperlink>"));
+        static const QRegularExpression link(
+            QStringLiteral("<w:hyperlink r:id=\"([^\"]+)\"[^>]*>.*判决书.*</w:hyperlink>"));
         const auto match = link.match(QString::fromUtf8(body));
         QVERIFY2(match.hasMatch(), body.right(2000).constData());
         const auto rels = docx::ParseRelationships(parts.value(QStringLiteral("word/_rels/document.xml.rels")),

@@ -126,8 +126,8 @@ private slots:
         QTest::addColumn<QString>("numberFormat");
         QTest::addColumn<QStringList>("markers");
         QTest::newRow("PNG, numbered") << outputs::PictureBytes(Qt::green) << QByteArray("image/png")
-                                      << int(QTextListFormat::ListDecimal) << QStringLiteral("image/png")
-                                      << QStringLiteral("decimal") << QStringList{"1.", "2."};
+                                       << int(QTextListFormat::ListDecimal) << QStringLiteral("image/png")
+                                       << QStringLiteral("decimal") << QStringList{"1.", "2."};
         QTest::newRow("JPEG, bulleted") << outputs::PictureBytes(Qt::yellow, "JPEG") << QByteArray("image/jpeg")
                                         << int(QTextListFormat::ListDisc) << QStringLiteral("image/jpeg")
                                         << QStringLiteral("bullet") << QStringList{"\u2022", "\u2022"};

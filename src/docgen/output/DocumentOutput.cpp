@@ -100,7 +100,8 @@ QStringList UnsavableContent(const QTextDocument& document, SaveFormat format)
             const int count = int(it.fragment().length());
             if (!docx::PictureFileOf(image, document))
                 unreadable += count;
-            else if (format == SaveFormat::WordRtf && isMetafile(image.property(docx::PictureDataProperty).toByteArray()))
+            else if (format == SaveFormat::WordRtf &&
+                     isMetafile(image.property(docx::PictureDataProperty).toByteArray()))
                 metafiles += count;
         }
     }

@@ -276,8 +276,8 @@ private:
             text += suffix;
         }
         const int left = std::max(1, PixelsToTwips(m_document.indentWidth())) * (level + 1);
-        QByteArray out = "{\\listlevel\\levelnfc" + QByteArray::number(type) + "\\levelnfcn" + QByteArray::number(type) +
-                         "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
+        QByteArray out = "{\\listlevel\\levelnfc" + QByteArray::number(type) + "\\levelnfcn" +
+                         QByteArray::number(type) + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
                          QByteArray::number(own ? ListStart(format) : 1) + "\\levelspace0\\levelindent0";
         out += "{\\leveltext\\'" + QByteArray::number(int(text.size()), 16).rightJustified(2, '0');
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -314,7 +314,8 @@ private:
             for (int level = 0; level <= kMaxListLevel; ++level)
                 table += listLevel(format, level, level == own);
             table += "{\\listname ;}\\listid" + id + "}\n";
-            overrides += "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + QByteArray::number(i + 1) + "}\n";
+            overrides +=
+                "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + QByteArray::number(i + 1) + "}\n";
         }
         return table + "}\n" + overrides + "}\n";
     }
@@ -433,7 +434,8 @@ private:
         if (const QTextList* list = block.textList()) {
             const QString marker = list->itemText(block);
             if (!marker.isEmpty()) {
-                out += "{\\listtext\\pard\\plain" + characterProperties(block.charFormat(), IsEastAsian(marker, 0)) + ' ';
+                out +=
+                    "{\\listtext\\pard\\plain" + characterProperties(block.charFormat(), IsEastAsian(marker, 0)) + ' ';
                 appendEscaped(out, marker);
                 out += "\\tab}";
             }
@@ -460,8 +462,8 @@ private:
             }
             // A field (PAGE, NUMPAGES, ...) stays a field, its last result
             // shown; a link pasted into the view becomes Word's link field.
-            const bool field = format.hasProperty(FieldInstructionProperty) ||
-                               (format.isAnchor() && !format.anchorHref().isEmpty());
+            const bool field =
+                format.hasProperty(FieldInstructionProperty) || (format.isAnchor() && !format.anchorHref().isEmpty());
             if (field) {
                 out += "{\\field{\\*\\fldinst ";
                 if (format.hasProperty(FieldInstructionProperty)) {

@@ -67,8 +67,8 @@ LevelLook lookOf(const QTextListFormat& format, int level)
 {
     const QString number = QStringLiteral("%%1").arg(level + 1);
     const QString prefix = format.numberPrefix();
-    const QString suffix = format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix()
-                                                                             : QStringLiteral(".");
+    const QString suffix =
+        format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
     switch (format.style()) {
     case QTextListFormat::ListDisc:
         return {QStringLiteral("bullet"), QStringLiteral("\u2022"), QStringLiteral("Arial")};

@@ -116,8 +116,8 @@ QByteArray withAddedTypes(const QByteArray& original, const QSet<QString>& exten
             additions += QStringLiteral("<Default Extension=\"%1\" ContentType=\"%2\"/>")
                              .arg(extension, PictureContentType(extension));
     if (!numberingPart.isEmpty())
-        additions += QStringLiteral("<Override PartName=\"/%1\" ContentType=\"%2\"/>")
-                         .arg(numberingPart, kNumberingContentType);
+        additions +=
+            QStringLiteral("<Override PartName=\"/%1\" ContentType=\"%2\"/>").arg(numberingPart, kNumberingContentType);
     const qsizetype end = text.lastIndexOf(QLatin1String("</"));
     if (additions.isEmpty() || end < 0)
         return original;
