@@ -4,15 +4,49 @@
 #include "docgen/docx/PictureFile.h"
 
 #include <QBuffer>
+#include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
+#include <QTextList>
 #include <QUrl>
 
 namespace {
+constexpr int kListLevels = 9; // as many as a Word list has
+
+// Word's own succession for nested lists: 1. a. i. for numbers, ● ○ ■ for bullets.
+QTextListFormat::Style styleForLevel(bool numbered, int indent)
+{
+    static const QTextListFormat::Style numbers[] = {QTextListFormat::ListDecimal, QTextListFormat::ListLowerAlpha,
+                                                     QTextListFormat::ListLowerRoman};
+    static const QTextListFormat::Style bullets[] = {QTextListFormat::ListDisc, QTextListFormat::ListCircle,
+                                                     QTextListFormat::ListSquare};
+    return (numbered ? numbers : bullets)[(indent - 1) % 3];
+}
+
+bool isNumbered(QTextListFormat::Style style)
+{
+    return style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle &&
+           style != QTextListFormat::ListSquare;
+}
+
+// Takes a paragraph out of its list, at the paragraph's own indent: Qt
+// would add the list's indent to it, which no word processor shows.
+void takeOutOfList(QTextList& list, const QTextBlock& block)
+{
+    const int indent = block.blockFormat().indent();
+    list.remove(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setIndent(indent);
+    QTextCursor(block).setBlockFormat(format);
+}
+
 // A picture alone on the clipboard; what comes with text (a web page, a
 // Word selection) is rich text and pasted as such.
 bool isPictureOnly(const QMimeData* source)
@@ -65,4 +99,95 @@ void DocumentView::insertFromMimeData(const QMimeData* source)
     format.setProperty(docx::PictureDataProperty, bytes);
     textCursor().insertImage(format);
     ensureCursorVisible();
+}
+
+void DocumentView::setListKind(ListKind kind)
+{
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    if (kind == ListKind::None) {
+        for (QTextBlock block = first; block.isValid(); block = block.next()) {
+            if (QTextList* list = block.textList())
+                takeOutOfList(*list, block);
+            if (block == last)
+                break;
+        }
+    } else {
+        QTextListFormat format;
+        format.setIndent(1);
+        format.setStyle(styleForLevel(kind == ListKind::Numbered, 1));
+        cursor.createList(format);
+    }
+    cursor.endEditBlock();
+}
+
+bool DocumentView::changeListLevel(int steps)
+{
+    QTextCursor cursor = textCursor();
+    QTextBlock block = cursor.block();
+    QTextList* list = block.textList();
+    if (!list)
+        return false;
+    const int indent = std::clamp(list->format().indent() + steps, 1, kListLevels);
+    if (indent == list->format().indent())
+        return true;
+    cursor.beginEditBlock();
+    // Back among the list items above for a list at that level to join, so
+    // that items of one level number on across deeper ones.
+    QTextList* target = nullptr;
+    for (QTextBlock above = block.previous(); above.isValid() && above.textList(); above = above.previous()) {
+        if (above.textList()->format().indent() == indent) {
+            target = above.textList();
+            break;
+        }
+        if (above.textList()->format().indent() < indent)
+            break; // a shallower item: a new deeper list starts here
+    }
+    if (target) {
+        takeOutOfList(*list, block);
+        target->add(block);
+    } else {
+        QTextListFormat format = list->format();
+        format.setIndent(indent);
+        format.setStyle(styleForLevel(isNumbered(list->format().style()), indent));
+        format.clearProperty(docx::NumberingIdProperty); // a level of the view's own
+        format.clearProperty(docx::NumberingLevelProperty);
+        QTextCursor(block).createList(format);
+    }
+    cursor.endEditBlock();
+    return true;
+}
+
+// Tab and Shift+Tab are taken before the widget would move the focus with
+// them.
+bool DocumentView::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier;
+        const bool backtab =
+            key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier);
+        const QTextCursor cursor = textCursor();
+        if ((tab || backtab) && !isReadOnly() && cursor.currentList() && !cursor.hasSelection() &&
+            cursor.atBlockStart() && changeListLevel(tab ? 1 : -1)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTextEdit::event(event);
+}
+
+void DocumentView::contextMenuEvent(QContextMenuEvent* event)
+{
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    if (!isReadOnly()) {
+        menu->addSeparator();
+        menu->addAction(QStringLiteral("编号"), this, [this] { setListKind(ListKind::Numbered); });
+        menu->addAction(QStringLiteral("项目符号"), this, [this] { setListKind(ListKind::Bulleted); });
+        QAction* none = menu->addAction(QStringLiteral("取消编号"), this, [this] { setListKind(ListKind::None); });
+        none->setEnabled(textCursor().currentList() != nullptr);
+    }
+    menu->exec(event->globalPos());
 }

@@ -6,6 +6,7 @@
 #include "GeneratorDriver.h"
 #include "OutputTestSupport.h"
 #include "common/ShowMessage.h"
+#include "docgen/DocumentView.h"
 #include "docgen/docx/DocxFormat.h"
 
 #include <QApplication>
@@ -183,6 +184,75 @@ private slots:
             const QString own = folder.filePath(QFileInfo(path).suffix());
             QDir().mkpath(own);
             CheckRendering(outputs::LibreOfficePdf(path, own), markers);
+        }
+    }
+
+    // Levels as a lawyer makes them: a numbered list from the view's menu,
+    // Tab at an item's start for the level below, Shift+Tab back up; Word
+    // and LibreOffice number them as the view does.
+    void listLevelsMadeInTheViewReachWord()
+    {
+        QTemporaryDir folder;
+        const QString docx = folder.filePath(QStringLiteral("层级.docx"));
+        const QString doc = folder.filePath(QStringLiteral("层级.doc"));
+        const auto form = OpenScreen(QStringLiteral("BreachLetterForm"));
+        QStringList shown;
+        OnNextModal([&](QWidget* result) {
+            auto* view = qobject_cast<DocumentView*>(result->findChild<QTextEdit*>(QStringLiteral("模板")));
+            if (!view)
+                return;
+            QTextCursor cursor = view->textCursor();
+            cursor.movePosition(QTextCursor::End);
+            const int start = cursor.position();
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            cursor.insertText(QStringLiteral("甲项\n乙项\n丙项\n丁项"));
+            cursor.setPosition(start + 1, QTextCursor::KeepAnchor);
+            view->setTextCursor(cursor);
+            view->setListKind(DocumentView::ListKind::Numbered);
+            for (const QString& item : {QStringLiteral("乙项"), QStringLiteral("丙项"), QStringLiteral("丁项")}) {
+                QTextCursor at = view->document()->find(item);
+                at.movePosition(QTextCursor::StartOfBlock);
+                view->setTextCursor(at);
+                QTest::keyClick(view, Qt::Key_Tab);
+                if (item == QStringLiteral("丁项"))
+                    QTest::keyClick(view, Qt::Key_Tab, Qt::ShiftModifier);
+            }
+            for (const QString& item :
+                 {QStringLiteral("甲项"), QStringLiteral("乙项"), QStringLiteral("丙项"), QStringLiteral("丁项")}) {
+                const QTextBlock block = view->document()->find(item).block();
+                shown << (block.textList() ? block.textList()->itemText(block) : QString()) + item;
+                QCOMPARE(block.blockFormat().indent(), 0); // only the list's level indents the item
+            }
+            for (const QString& path : {docx, doc}) {
+                SetNextFileName(path);
+                Click(result, QStringLiteral("另存为按钮"));
+            }
+            Click(result, QStringLiteral("返回按钮"));
+        });
+        Click(form.get(), QStringLiteral("生成按钮"));
+        Settle();
+        const QStringList expected = {QStringLiteral("1.甲项"), QStringLiteral("a.乙项"), QStringLiteral("b.丙项"),
+                                      QStringLiteral("2.丁项")};
+        QCOMPARE(shown, expected);
+        if (!HasPythonDocx())
+            QSKIP("python3-docx is not installed");
+        QStringList levels;
+        for (const QJsonValue& value : PythonListsAndPictures(docx).value(QStringLiteral("numbered")).toArray()) {
+            const QJsonObject item = value.toObject();
+            if (item.value(QStringLiteral("text")).toString().endsWith(QStringLiteral("项")))
+                levels << QStringLiteral("%1 %2")
+                              .arg(item.value(QStringLiteral("level")).toInt())
+                              .arg(item.value(QStringLiteral("format")).toString());
+        }
+        QCOMPARE(levels, (QStringList{"0 decimal", "1 lowerLetter", "1 lowerLetter", "0 decimal"}));
+        if (outputs::Tool(QStringLiteral("soffice")).isEmpty())
+            QSKIP("LibreOffice is not installed");
+        for (const QString& path : {docx, doc}) {
+            const QString own = folder.filePath(QFileInfo(path).suffix());
+            QDir().mkpath(own);
+            const QString text = Squeezed(PdfText(outputs::LibreOfficePdf(path, own)).value_or(QString()));
+            for (const QString& item : expected)
+                QVERIFY2(text.contains(item), qPrintable(path + QLatin1Char(' ') + item + QLatin1Char('\n') + text));
         }
     }
 
