@@ -171,6 +171,17 @@ private slots:
         QTest::newRow("JPEG, wider, template") << "template" << jpegImg << "image/jpeg" << 240 << 120;
         QTest::newRow("PNG, own size, template") << "template" << pngImg << "image/png" << 120 << 60;
         QTest::newRow("JPEG, no Word file") << "none" << jpegImg << "image/jpeg" << 240 << 120;
+        // A picture of a web page saved on this machine, pasted with the page.
+        static QTemporaryDir saved;
+        const QString file = saved.filePath(QStringLiteral("聊天记录.jpg"));
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(jpeg);
+        out.close();
+        QTest::newRow("JPEG file, height given")
+            << "template"
+            << QStringLiteral("<img src=\"%1\" height=\"30\">").arg(QUrl::fromLocalFile(file).toString())
+            << "image/jpeg" << 60 << 30;
     }
     void pastedPicturesAreDrawnInline()
     {
