@@ -179,8 +179,7 @@ private slots:
             out.write(jpeg);
         out.close();
         QTest::newRow("JPEG file, height given")
-            << "template"
-            << QStringLiteral("<img src=\"%1\" height=\"30\">").arg(QUrl::fromLocalFile(file).toString())
+            << "template" << QStringLiteral("<img src=\"%1\" height=\"30\">").arg(QUrl::fromLocalFile(file).toString())
             << "image/jpeg" << 60 << 30;
     }
     void pastedPicturesAreDrawnInline()
@@ -205,6 +204,56 @@ private slots:
         QCOMPARE(picture.value(QStringLiteral("type")).toString(), type);
         QCOMPARE(picture.value(QStringLiteral("cx")).toInteger(), docx::PixelsToTwips(width) * 635);
         QCOMPARE(picture.value(QStringLiteral("cy")).toInteger(), docx::PixelsToTwips(height) * 635);
+    }
+
+    // A saved letter a firm makes its template already holds names of the
+    // kind the writer adds; a second round of additions takes new ones.
+    void savedFileMadeTemplateTakesFreshNames()
+    {
+        if (!HasPythonDocx())
+            QSKIP("python3-docx is not installed");
+        auto first = std::make_unique<QTextDocument>();
+        QTextCursor(first.get())
+            .insertHtml(QStringLiteral("<img src=\"data:image/png;base64,%1\">")
+                            .arg(QString::fromLatin1(outputs::PictureBytes(Qt::blue).toBase64())));
+        AppendList(*first, {QTextListFormat::ListDecimal, 1, 0}, QStringLiteral("旧"));
+        const auto second = ReadDocx(WriteDocx(*first));
+        QTextCursor cursor(second.get());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertHtml(QStringLiteral("<img src=\"data:image/jpeg;base64,%1\">")
+                              .arg(QString::fromLatin1(outputs::PictureBytes(Qt::red, "JPEG").toBase64())));
+        AppendList(*second, {QTextListFormat::ListDisc, 1, 0}, QStringLiteral("新"));
+        QTemporaryDir folder;
+        const QString path = Written(*second, folder, QStringLiteral("again.docx"));
+
+        const QList<docx::ZipEntry> entries = docx::UnzipParts(ReadBytes(path));
+        QSet<QString> names;
+        for (const docx::ZipEntry& entry : entries) {
+            QVERIFY2(!names.contains(entry.name.toLower()), qPrintable(entry.name));
+            names.insert(entry.name.toLower());
+        }
+        const QMap<QString, QByteArray> parts = Parts(path);
+        static const QRegularExpression id(QStringLiteral("\\bId=\"([^\"]+)\""));
+        QStringList ids;
+        for (const auto& match : id.globalMatch(QString::fromUtf8(parts.value("word/_rels/document.xml.rels"))))
+            ids << match.captured(1);
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        static const QRegularExpression drawing(QStringLiteral("<wp:docPr id=\"(\\d+)\""));
+        QStringList drawings;
+        for (const auto& match : drawing.globalMatch(QString::fromUtf8(parts.value("word/document.xml"))))
+            drawings << match.captured(1);
+        QCOMPARE(drawings.size(), 2);
+        QVERIFY(drawings[0] != drawings[1]);
+
+        const QJsonObject read = PythonListsAndPictures(path);
+        QStringList types;
+        for (const QJsonValue& picture : read.value(QStringLiteral("pictures")).toArray())
+            types << picture.toObject().value(QStringLiteral("type")).toString();
+        QCOMPARE(types, (QStringList{"image/png", "image/jpeg"}));
+        QStringList formats;
+        for (const QJsonValue& item : read.value(QStringLiteral("numbered")).toArray())
+            formats << item.toObject().value(QStringLiteral("format")).toString();
+        QCOMPARE(formats, (QStringList{"decimal", "decimal", "bullet", "bullet"}));
     }
 
     // The .doc numbers a list as an RTF list, its start kept; LibreOffice

@@ -148,6 +148,25 @@ PackageAdditions::PackageAdditions(const QTextDocument& document, QString mainPa
     readNumbering();
 }
 
+void PackageAdditions::reserve(const QList<QString>& relationshipIds, const QList<QString>& partNames)
+{
+    for (const QString& id : relationshipIds)
+        m_takenIds.insert(id);
+    for (const QString& name : partNames)
+        m_takenParts.insert(name.toLower());
+}
+
+QString PackageAdditions::freshRelationshipId(const QString& stem)
+{
+    for (int number = 1;; ++number) {
+        const QString id = stem + QString::number(number);
+        if (!m_takenIds.contains(id)) {
+            m_takenIds.insert(id);
+            return id;
+        }
+    }
+}
+
 PictureReference PackageAdditions::picture(const QTextImageFormat& format)
 {
     PictureReference reference;
@@ -167,11 +186,15 @@ PictureReference PackageAdditions::picture(const QTextImageFormat& format)
     const QByteArray hash = hashOf(data);
     QString id = m_idByContent.value(hash);
     if (id.isEmpty()) {
-        const int number = int(m_media.size()) + 1;
-        id = QStringLiteral("rIdQm%1").arg(number);
+        id = freshRelationshipId(QStringLiteral("rIdQm"));
         const QString extension = extensionOf(data);
-        const QString target = QStringLiteral("media/quillmere%1.%2").arg(number).arg(extension);
-        m_media.push_back({ResolveTarget(m_mainPart, target), data, {}, 0, 0, 0});
+        QString target, part;
+        do {
+            target = QStringLiteral("media/quillmere%1.%2").arg(++m_mediaNumber).arg(extension);
+            part = ResolveTarget(m_mainPart, target);
+        } while (m_takenParts.contains(part.toLower()));
+        m_takenParts.insert(part.toLower());
+        m_media.push_back({part, data, {}, 0, 0, 0});
         m_relationships.push_back(
             {id, QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image"), target,
              false});
@@ -187,7 +210,7 @@ QString PackageAdditions::linkId(const QString& address)
 {
     QString id = m_linkIds.value(address);
     if (id.isEmpty()) {
-        id = QStringLiteral("rIdQmLink%1").arg(m_linkIds.size() + 1);
+        id = freshRelationshipId(QStringLiteral("rIdQmLink"));
         m_linkIds.insert(address, id);
         m_relationships.push_back(
             {id, QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink"),

@@ -44,6 +44,13 @@ public:
     PackageAdditions(const QTextDocument& document, QString mainPart, QHash<QByteArray, QString> knownPictures,
                      QByteArray numberingXml);
 
+    // Relationship ids and part names the package already has, which
+    // nothing added may take (a document saved by this program and made a
+    // firm's template has names of the kind added here).
+    void reserve(const QList<QString>& relationshipIds, const QList<QString>& partNames);
+    // A relationship id not yet taken, "<stem>1", "<stem>2", ..., now taken.
+    QString freshRelationshipId(const QString& stem);
+
     // The body's picture: its file's relationship id, the file added to the
     // package when the package does not hold it yet.
     PictureReference picture(const QTextImageFormat& format);
@@ -83,6 +90,9 @@ private:
     QSet<QString> m_usedPictureIds;
     QList<AddedRelationship> m_relationships;
     QHash<QString, QString> m_linkIds; // by address
+    QSet<QString> m_takenIds;
+    QSet<QString> m_takenParts; // in lower case
+    int m_mediaNumber = 0;
     QList<ZipEntry> m_media;
     QSet<QString> m_extensions;
     int m_drawingIds = 0;

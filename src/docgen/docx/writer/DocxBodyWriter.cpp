@@ -53,7 +53,8 @@ QString writableText(QStringView text)
 class BodyWriter {
 public:
     BodyWriter(QXmlStreamWriter& xml, const QTextDocument& document, PackageAdditions& additions)
-        : m_xml(xml), m_document(document), m_page(PageSetupOf(document)), m_additions(additions)
+        : m_xml(xml), m_document(document), m_page(PageSetupOf(document)), m_additions(additions),
+          m_nextDrawingId(firstFreeDrawingId(document))
     {
     }
 
@@ -377,10 +378,25 @@ private:
         }
     }
 
+    // Drawings are numbered apart (wp:docPr ids) in a document: a new one
+    // takes a number above every template picture's, which keep theirs.
+    static qint64 firstFreeDrawingId(const QTextDocument& document)
+    {
+        static const QRegularExpression docPr(QStringLiteral("<[A-Za-z0-9]*:?docPr\\b[^>]*\\bid=\"(\\d{1,9})\""));
+        qint64 highest = kFirstDrawingId - 1;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QString xml = it.fragment().charFormat().stringProperty(PictureXmlProperty);
+                for (const auto& match : docPr.globalMatch(xml))
+                    highest = std::max(highest, match.captured(1).toLongLong());
+            }
+        return highest + 1;
+    }
+
     // A picture in line with the text, as Word itself inserts one.
     QString inlineDrawing(const PictureReference& picture)
     {
-        const int id = kFirstDrawingId + m_drawings++;
+        const qint64 id = m_nextDrawingId++;
         const QString cx = num(picture.widthEmu), cy = num(picture.heightEmu);
         return QStringLiteral("<w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
                               "wordprocessingDrawing\" distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
@@ -572,7 +588,7 @@ private:
     const QTextDocument& m_document;
     const PageSetup m_page;
     PackageAdditions& m_additions;
-    int m_drawings = 0;
+    qint64 m_nextDrawingId;
 };
 
 } // namespace

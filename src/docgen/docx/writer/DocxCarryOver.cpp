@@ -22,7 +22,6 @@
 
 namespace docx {
 namespace {
-
 // The main document's XML split around its body: what stands before the
 // body's content, the last section's element, and what follows the body.
 struct DocumentFrame {
@@ -65,9 +64,10 @@ DocumentFrame frameOf(const QByteArray& documentXml)
 }
 
 // The relationships part with the relationships kept and added: pictures,
-// and the numbering part where one was added.
+// links, and the numbering part where one was added.
 QByteArray writeRelationships(const QByteArray& original, const QSet<QString>& dropped,
-                              const QList<AddedRelationship>& added, const QString& numberingTarget)
+                              const QList<AddedRelationship>& added, const QString& numberingId,
+                              const QString& numberingTarget)
 {
     const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
     QByteArray bytes;
@@ -96,7 +96,7 @@ QByteArray writeRelationships(const QByteArray& original, const QSet<QString>& d
     }
     if (!numberingTarget.isEmpty()) {
         xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
-        xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rIdQmNumbering"));
+        xml.writeAttribute(QStringLiteral("Id"), numberingId);
         xml.writeAttribute(QStringLiteral("Type"), kNumberingRelationshipType);
         xml.writeAttribute(QStringLiteral("Target"), numberingTarget);
     }
@@ -199,6 +199,10 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
     }
     PackageAdditions additions(document, mainPart, idByContent,
                                numberingName.isEmpty() ? QByteArray() : entry(numberingName)->data);
+    QList<QString> partNames;
+    for (const ZipEntry& part : entries)
+        partNames << part.name;
+    additions.reserve(relationships.keys(), partNames);
 
     const DocumentFrame& frame = template_.frame;
     // A template in Word's strict vocabulary cannot take a body written in
@@ -229,7 +233,7 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
         }
     // New lists: their definitions join the template's numbering part, or
     // a numbering part of their own where the template has none.
-    QString newNumberingPart, newNumberingTarget;
+    QString newNumberingPart, newNumberingTarget, newNumberingId;
     if (additions.addsNumbering()) {
         // (A numbering part that cannot be read is replaced by one that can.)
         if (!numberingName.isEmpty()) {
@@ -238,7 +242,10 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
             numbering->compressed.clear();
         } else {
             newNumberingTarget = QStringLiteral("quillmere-numbering.xml");
+            for (int number = 2; entry(ResolveTarget(mainPart, newNumberingTarget)); ++number)
+                newNumberingTarget = QStringLiteral("quillmere-numbering%1.xml").arg(number);
             newNumberingPart = ResolveTarget(mainPart, newNumberingTarget);
+            newNumberingId = additions.freshRelationshipId(QStringLiteral("rIdQmNumbering"));
         }
     }
     const auto& addedRelationships = additions.addedRelationships();
@@ -249,7 +256,7 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
             rels = entry(relsName);
             rels->data = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>";
         }
-        rels->data = writeRelationships(rels->data, droppedIds, addedRelationships, newNumberingTarget);
+        rels->data = writeRelationships(rels->data, droppedIds, addedRelationships, newNumberingId, newNumberingTarget);
         rels->compressed.clear();
     }
     for (const ZipEntry& other : entries)
