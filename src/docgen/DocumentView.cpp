@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QContextMenuEvent>
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -54,37 +56,79 @@ bool isPictureOnly(const QMimeData* source)
     return source->hasImage() && !source->hasText();
 }
 
-// The picture's own file where the clipboard offers one, else PNG of it.
-QByteArray pictureBytes(const QMimeData* source, const QImage& image)
+// No picture a lawyer pastes comes near this; a larger file is not read.
+constexpr qint64 kMaxPictureBytes = 64 * 1024 * 1024;
+
+// The picture files among the clipboard's files (all of them must be ones).
+QStringList pictureFiles(const QMimeData* source)
+{
+    if (!source->hasUrls())
+        return {};
+    QStringList files;
+    for (const QUrl& url : source->urls()) {
+        const QFileInfo info(url.toLocalFile());
+        const QString suffix = info.suffix().toLower();
+        const bool picture = suffix == QLatin1String("png") || suffix == QLatin1String("jpg") ||
+                             suffix == QLatin1String("jpeg") || suffix == QLatin1String("gif") ||
+                             suffix == QLatin1String("bmp");
+        if (!url.isLocalFile() || !picture || !info.isFile() || info.size() > kMaxPictureBytes)
+            return {};
+        files << info.absoluteFilePath();
+    }
+    return files;
+}
+
+// The picture's own file where the clipboard offers one.
+QByteArray pictureBytes(const QMimeData* source)
 {
     for (const char* type : {"image/png", "image/jpeg", "image/jpg"}) {
         const QByteArray data = source->data(QString::fromLatin1(type));
         if ((docx::IsPng(data) || docx::IsJpeg(data)) && !QImage::fromData(data).isNull())
             return data;
     }
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return {};
 }
 } // namespace
 
 bool DocumentView::canInsertFromMimeData(const QMimeData* source) const
 {
-    return isPictureOnly(source) || QTextEdit::canInsertFromMimeData(source);
+    return isPictureOnly(source) || !pictureFiles(source).isEmpty() || QTextEdit::canInsertFromMimeData(source);
 }
 
 void DocumentView::insertFromMimeData(const QMimeData* source)
 {
-    if (!isPictureOnly(source) || isReadOnly()) {
+    if (isReadOnly()) {
         QTextEdit::insertFromMimeData(source);
         return;
     }
-    const QImage image = qvariant_cast<QImage>(source->imageData());
+    if (isPictureOnly(source)) {
+        const QImage image = qvariant_cast<QImage>(source->imageData());
+        insertPicture(image, pictureBytes(source));
+        return;
+    }
+    // Picture files copied in a file manager: the pictures, not their paths.
+    const QStringList files = pictureFiles(source);
+    if (files.isEmpty()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    for (const QString& path : files) {
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(kMaxPictureBytes) : QByteArray();
+        insertPicture(QImage::fromData(bytes), bytes);
+    }
+}
+
+void DocumentView::insertPicture(const QImage& image, QByteArray bytes)
+{
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
         return;
-    const QByteArray bytes = pictureBytes(source, image);
+    if (!docx::IsPng(bytes) && !docx::IsJpeg(bytes)) {
+        bytes.clear();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
     const QString name = QStringLiteral("pasted-picture:") +
                          QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
     document()->addResource(QTextDocument::ImageResource, QUrl(name), image);

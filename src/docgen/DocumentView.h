@@ -1,12 +1,13 @@
 #pragma once
 #include <QTextEdit>
 
-class QTextBlock;
+class QImage;
 
 // The result screen's editable document. Rich text is pasted as the text
 // view takes it; a picture copied on its own (a screenshot of a chat record,
-// a scanned signature) is pasted as a picture too, with its own PNG or JPEG
-// bytes kept for saving, and shown no wider than the page's text. Lists are
+// a scanned signature) or picture files copied in a file manager are pasted
+// as pictures, with their own PNG or JPEG bytes kept for saving, and shown
+// no wider than the page's text. Lists are
 // made from the context menu ("编号", "项目符号", "取消编号"); Tab at the start of
 // a list item moves it a level down, Shift+Tab a level up, as in Word.
 class DocumentView : public QTextEdit {
@@ -26,5 +27,10 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
     bool event(QEvent* event) override;
+
+private:
+    // The picture at the cursor, its bytes kept (PNG where they are not
+    // PNG or JPEG), no wider than the page's text.
+    void insertPicture(const QImage& image, QByteArray bytes);
     void contextMenuEvent(QContextMenuEvent* event) override;
 };

@@ -29,11 +29,23 @@ const QStringList kFormats = {QStringLiteral("docx"), QStringLiteral("doc"), QSt
 
 // Pastes a picture as a screenshot tool leaves it on the clipboard: the
 // image, and its file under its own type.
+// With `type` "text/uri-list", as a file manager leaves a copied picture
+// file: its address and path, no image.
 void PastePicture(QTextEdit* view, const QByteArray& bytes, const char* type)
 {
+    static QTemporaryDir files;
     auto* mime = new QMimeData;
-    mime->setImageData(QImage::fromData(bytes));
-    mime->setData(QString::fromLatin1(type), bytes);
+    if (QByteArray(type) == "text/uri-list") {
+        const QString path = files.filePath(QStringLiteral("聊天记录截图.jpg"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        mime->setUrls({QUrl::fromLocalFile(path)});
+        mime->setText(path);
+    } else {
+        mime->setImageData(QImage::fromData(bytes));
+        mime->setData(QString::fromLatin1(type), bytes);
+    }
     QApplication::clipboard()->setMimeData(mime);
     view->paste();
 }
@@ -129,6 +141,9 @@ private slots:
         QTest::newRow("PNG, numbered") << outputs::PictureBytes(Qt::green) << QByteArray("image/png")
                                        << int(QTextListFormat::ListDecimal) << QStringLiteral("image/png")
                                        << QStringLiteral("decimal") << QStringList{"1.", "2."};
+        QTest::newRow("JPEG file, numbered") << outputs::PictureBytes(Qt::cyan, "JPEG") << QByteArray("text/uri-list")
+                                             << int(QTextListFormat::ListDecimal) << QStringLiteral("image/jpeg")
+                                             << QStringLiteral("decimal") << QStringList{"1.", "2."};
         QTest::newRow("JPEG, bulleted") << outputs::PictureBytes(Qt::yellow, "JPEG") << QByteArray("image/jpeg")
                                         << int(QTextListFormat::ListDisc) << QStringLiteral("image/jpeg")
                                         << QStringLiteral("bullet") << QStringList{"\u2022", "\u2022"};
