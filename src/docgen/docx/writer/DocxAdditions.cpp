@@ -17,6 +17,12 @@ const QString kNumberingContentType =
 const QString kNumberingRelationshipType =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/numbering");
 
+bool HasWordPictureElement(const QTextImageFormat& format)
+{
+    const QString xml = format.stringProperty(PictureXmlProperty);
+    return !xml.isEmpty() && !xml.contains(QLatin1String("http://purl.oclc.org/ooxml/"));
+}
+
 QString PictureContentType(const QString& extension)
 {
     if (extension == QLatin1String("wmf") || extension == QLatin1String("emf"))
@@ -171,7 +177,7 @@ PictureReference PackageAdditions::picture(const QTextImageFormat& format)
 {
     PictureReference reference;
     QByteArray data = format.property(PictureDataProperty).toByteArray();
-    const bool fromWord = !format.stringProperty(PictureXmlProperty).isEmpty();
+    const bool fromWord = HasWordPictureElement(format);
     if (!fromWord || data.isEmpty()) {
         // A picture the body draws anew: the file and size the view shows.
         const std::optional<PictureFile> file = PictureFileOf(format, m_document);

@@ -110,6 +110,10 @@ private:
 // Word's content type of a numbering part, and its relationship type.
 extern const QString kNumberingContentType;
 extern const QString kNumberingRelationshipType;
+// A picture whose own element (from a template or clause document) goes
+// back as it stands; one in Word's strict vocabulary is drawn anew, as a
+// pasted picture is, since the body is written in the usual one.
+bool HasWordPictureElement(const QTextImageFormat& format);
 // The content type of a picture file by its extension ("png", "jpeg", ...).
 QString PictureContentType(const QString& extension);
 

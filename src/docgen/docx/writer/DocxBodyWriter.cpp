@@ -362,7 +362,7 @@ private:
     {
         static const QRegularExpression reference(QStringLiteral("\\b(r:embed|r:id|r:link)=\"([^\"]*)\""));
         const QTextImageFormat format = fragment.charFormat().toImageFormat();
-        const QString xml = format.stringProperty(PictureXmlProperty);
+        const QString xml = HasWordPictureElement(format) ? format.stringProperty(PictureXmlProperty) : QString();
         const PictureReference picture = m_additions.picture(format);
         if (picture.id.isEmpty())
             return; // no image to be had: named to the user before saving
