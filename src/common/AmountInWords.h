@@ -7,9 +7,10 @@
 // 零元伍角, 壹仟零壹元整, 壹亿零伍拾万元整.
 //
 // The conventions followed: every 拾 carries its digit, also at the head
-// (壹拾万, never 拾万); a run of zeros inside the yuan inside a group of four
-// digits, or a whole group of zeros between non-zero digits, is one 零; zeros
-// at the end of the yuan are not written; a zero yuan digit before a non-zero
+// (壹拾万, never 拾万); a run of zeros between non-zero digits of the yuan is
+// one 零 (壹仟零壹元, 壹亿零伍拾万元), except that zeros ending the 万 group
+// before a non-zero 仟 are not written (壹拾万柒仟元, which the banks' rules
+// allow alongside 壹拾万零柒仟元); zeros at the end of the yuan are not written; a zero yuan digit before a non-zero
 // 角 is not written (壹拾元伍角), a zero 角 before a non-zero 分 is (壹佰元零伍分);
 // 整 follows 元 when there are no 角 and 分, nothing follows 角 or 分; below one
 // yuan the amount starts with 零元.
