@@ -15,6 +15,8 @@ constexpr ScreenEntry kScreens[] = {
     {"EnforcementFeeForm", "计算执行费", 6012, true, 15600},
     {"PreservationFeeForm", "计算保全费", 6132, true, 15600},
     {"ArbitrationFeeForm", "计算仲裁费", 7932, true, 15600},
+    {"CourtCostsForm", "计算各类案件诉讼费", 9240, true, 0},
+    {"AmountInWordsForm", "金额大写", 5052, true, 0},
     {"IncomeTaxForm", "计算个人所得税", 6492, true, 0},
     {"LawyerIncomeSplitForm", "计算律师收入分配", 5052, true, 0},
     {"LawyerContractingFeeForm", "计算律师承包费", 6252, true, 0},

@@ -2,6 +2,8 @@
 
 #include "AcceptanceFeeForm.h"
 #include "ArbitrationFeeForm.h"
+#include "common/AmountInWordsForm.h"
+#include "litigation/CourtCostsForm.h"
 #include "BailApplicationForm.h"
 #include "BreachLetterForm.h"
 #include "CivilEngagementForm.h"
@@ -46,6 +48,8 @@ const std::vector<std::pair<QString, Maker>>& makers()
         {QStringLiteral("EnforcementFeeForm"), [] { return new EnforcementFeeForm; }},
         {QStringLiteral("PreservationFeeForm"), [] { return new PreservationFeeForm; }},
         {QStringLiteral("ArbitrationFeeForm"), [] { return new ArbitrationFeeForm; }},
+        {QStringLiteral("CourtCostsForm"), [] { return new CourtCostsForm; }},
+        {QStringLiteral("AmountInWordsForm"), [] { return new AmountInWordsForm; }},
         {QStringLiteral("IncomeTaxForm"), [] { return new IncomeTaxForm; }},
         {QStringLiteral("LawyerIncomeSplitForm"), [] { return new LawyerIncomeSplitForm; }},
         {QStringLiteral("LawyerContractingFeeForm"), [] { return new LawyerContractingFeeForm; }},
