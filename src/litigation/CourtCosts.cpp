@@ -23,9 +23,9 @@ struct CaseRule {
     int article;
     const char* item; // "第一项"
     const char* description;
-    bool application;      // an application fee (art. 14), not a case acceptance fee
-    bool localStandard;    // a province may fix the fee within the range (art. 13, para. 2)
-    bool halvedWithCase;   // arts. 15, 16 and 18 apply
+    bool application;    // an application fee (art. 14), not a case acceptance fee
+    bool localStandard;  // a province may fix the fee within the range (art. 13, para. 2)
+    bool halvedWithCase; // arts. 15, 16 and 18 apply
 };
 
 // clang-format off
@@ -191,8 +191,10 @@ private:
         cite(13);
         const std::int64_t local = *m_case.localStandardFen;
         if (!localStandardAllowed()) {
-            refuse(QStringLiteral("地方标准只适用于第十三条第二项、第三项、第六项规定了交纳幅度的案件（第十三条第二款）；%1%2不适用")
-                       .arg(name(), m_rule.charge == Charge::ScheduleOrCase ? QStringLiteral("有争议金额的") : QString()));
+            refuse(
+                QStringLiteral(
+                    "地方标准只适用于第十三条第二项、第三项、第六项规定了交纳幅度的案件（第十三条第二款）；%1%2不适用")
+                    .arg(name(), m_rule.charge == Charge::ScheduleOrCase ? QStringLiteral("有争议金额的") : QString()));
             return false;
         }
         if (local < m_rule.lowFen || local > m_rule.highFen) {
@@ -224,15 +226,15 @@ private:
             head = QStringLiteral("知识产权民事案件有争议金额或者价额的，按照财产案件的标准交纳%1；").arg(ruleCite());
         else if (m_case.kind != CaseKind::Property)
             head = QString::fromUtf8(m_rule.description) + ruleCite() + QStringLiteral("；");
-        say(head + QStringLiteral("财产案件受理费按%1分段累计（第十三条第一项）：")
-                       .arg((m_case.kind == CaseKind::Bankruptcy ? QStringLiteral("破产财产总额")
-                                                                 : QStringLiteral("标的额")) +
-                            yuan(amount)));
+        say(head +
+            QStringLiteral("财产案件受理费按%1分段累计（第十三条第一项）：")
+                .arg((m_case.kind == CaseKind::Bankruptcy ? QStringLiteral("破产财产总额") : QStringLiteral("标的额")) +
+                     yuan(amount)));
         cite(13);
         for (const QString& line : partLines(AcceptanceFeeSchedule, amount, QString()))
             say(line + QStringLiteral("；"));
-        const QString total = QStringLiteral("财产案件受理费合计") + yuan(scheduleFee) +
-                              roundingNote(*units, kFeeUnitsPerFen);
+        const QString total =
+            QStringLiteral("财产案件受理费合计") + yuan(scheduleFee) + roundingNote(*units, kFeeUnitsPerFen);
 
         std::int64_t fee = scheduleFee;
         if (m_case.kind == CaseKind::PaymentOrder) {
@@ -242,8 +244,9 @@ private:
         } else if (m_case.kind == CaseKind::Bankruptcy) {
             const std::int64_t half = DivideFenRounded(scheduleFee, 2);
             fee = std::min(half, kBankruptcyMaximumFen);
-            QString line = total + QStringLiteral("，减半：%1÷2=%2%3")
-                                       .arg(yuan(scheduleFee), yuan(half), roundingNote(scheduleFee, 2));
+            QString line =
+                total +
+                QStringLiteral("，减半：%1÷2=%2%3").arg(yuan(scheduleFee), yuan(half), roundingNote(scheduleFee, 2));
             if (half > kBankruptcyMaximumFen)
                 line += QStringLiteral("，超过30万元，按最高") + yuan(kBankruptcyMaximumFen) + QStringLiteral("交纳");
             say(line + QStringLiteral("。"));
@@ -276,7 +279,8 @@ private:
                     refuse(QStringLiteral("标的额过大，无法计算"));
                     return false;
                 }
-                const QString subject = divorce ? QStringLiteral("涉及财产分割，财产总额") : QStringLiteral("涉及损害赔偿，赔偿金额");
+                const QString subject =
+                    divorce ? QStringLiteral("涉及财产分割，财产总额") : QStringLiteral("涉及损害赔偿，赔偿金额");
                 const QString nothing = QStringLiteral("不另行交纳");
                 say(line + QStringLiteral("；") + subject + yuan(*m_case.amountFen) + QStringLiteral("：") +
                     partLines(schedule, *m_case.amountFen, nothing).join(QStringLiteral("；")) + QStringLiteral("。"));
@@ -329,7 +333,8 @@ private:
         };
         if (m_case.counterclaim) {
             cite(18);
-            halveBoth(QStringLiteral("被告提起反诉或者有独立请求权的第三人提出与本案有关的诉讼请求，法院决定合并审理的，分别减半交纳（第十八条）"));
+            halveBoth(QStringLiteral("被告提起反诉或者有独立请求权的第三人提出与本案有关的诉讼请求，法院决定合并审理的"
+                                     "，分别减半交纳（第十八条）"));
             cite(20);
             say(QStringLiteral("反诉的案件受理费由被告预交（第二十条第一款）。"));
         }
@@ -441,8 +446,10 @@ ClaimBehindFee ClaimBehindAcceptanceFee(std::int64_t feeFen)
     switch (amounts.kind) {
     case AmountsForFee::None:
         claim.amountText = QStringLiteral("无");
-        claim.working << (feeFen < 5000 ? fee + QStringLiteral("不足50元：财产案件每件至少交纳50元（第十三条第一项），没有对应的标的额。")
-                                        : fee + QStringLiteral("超出可以反算的范围，没有对应的标的额。"));
+        claim.working << (feeFen < 5000
+                              ? fee + QStringLiteral(
+                                          "不足50元：财产案件每件至少交纳50元（第十三条第一项），没有对应的标的额。")
+                              : fee + QStringLiteral("超出可以反算的范围，没有对应的标的额。"));
         return claim;
     case AmountsForFee::Exact:
         if (amounts.lowestFen == amounts.highestFen) {
@@ -459,21 +466,23 @@ ClaimBehindFee ClaimBehindAcceptanceFee(std::int64_t feeFen)
                                  QStringLiteral("：不超过1万元的，每件交纳50元（第十三条第一项）。");
         } else {
             claim.amountText = range(amounts.lowestFen, amounts.highestFen);
-            claim.working << fee + QStringLiteral("对应的标的额为") + claim.amountText + QStringLiteral("（第十三条第一项）。");
+            claim.working << fee + QStringLiteral("对应的标的额为") + claim.amountText +
+                                 QStringLiteral("（第十三条第一项）。");
         }
         break;
     case AmountsForFee::Rounded:
         claim.amountText = range(amounts.lowestFen, amounts.highestFen);
         claim.working << QStringLiteral("没有哪个以分计的标的额按第十三条第一项恰好算得") + fee +
-                             QStringLiteral("；按分四舍五入后") + fee + QStringLiteral("的标的额为") + claim.amountText +
-                             QStringLiteral("。");
+                             QStringLiteral("；按分四舍五入后") + fee + QStringLiteral("的标的额为") +
+                             claim.amountText + QStringLiteral("。");
         break;
     }
     // The calculation the other way, for the lawyer to check.
     const std::int64_t check = amounts.kind == AmountsForFee::Exact ? amounts.highestFen : amounts.lowestFen;
     claim.working << QStringLiteral("验算：标的额%1，").arg(yuan(check)) +
                          partLines(AcceptanceFeeSchedule, check, QString()).join(QStringLiteral("；")) +
-                         QStringLiteral("；合计") + yuan(*LookUpFeeFen(AcceptanceFeeSchedule, check)) + QStringLiteral("。");
+                         QStringLiteral("；合计") + yuan(*LookUpFeeFen(AcceptanceFeeSchedule, check)) +
+                         QStringLiteral("。");
     claim.working << QStringLiteral("反算以减半前的全额受理费为准；法院通知中已减半的受理费，请先乘以2再反算。");
     return claim;
 }

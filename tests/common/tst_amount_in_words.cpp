@@ -72,14 +72,22 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("saying");
-        QTest::newRow("negative") << "-5" << "负数";
-        QTest::newRow("negative fen") << "-0.01" << "负数";
-        QTest::newRow("one trillion") << "1000000000000" << "超过";
-        QTest::newRow("far too large") << "99999999999999999" << "金额过大";
-        QTest::newRow("three decimals") << "1.005" << "两位小数";
-        QTest::newRow("not a number") << "abc" << "不是金额";
-        QTest::newRow("misplaced commas") << "1,0000" << "不是金额";
-        QTest::newRow("empty") << "" << "未填写";
+        QTest::newRow("negative") << "-5"
+                                  << "负数";
+        QTest::newRow("negative fen") << "-0.01"
+                                      << "负数";
+        QTest::newRow("one trillion") << "1000000000000"
+                                      << "超过";
+        QTest::newRow("far too large") << "99999999999999999"
+                                       << "金额过大";
+        QTest::newRow("three decimals") << "1.005"
+                                        << "两位小数";
+        QTest::newRow("not a number") << "abc"
+                                      << "不是金额";
+        QTest::newRow("misplaced commas") << "1,0000"
+                                          << "不是金额";
+        QTest::newRow("empty") << ""
+                               << "未填写";
     }
     void refused()
     {
@@ -95,17 +103,28 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain number") << "50000" << "伍万元整";
-        QTest::newRow("number with blanks") << " 50000 " << "伍万元整";
-        QTest::newRow("grouped number") << "1,000,000.50" << "壹佰万元伍角";
-        QTest::newRow("number with yuan") << "20000元" << "贰万元整";
-        QTest::newRow("full-width digits") << "５００００" << "伍万元整";
-        QTest::newRow("already in words") << "人民币贰万元整" << "人民币贰万元整";
-        QTest::newRow("words without prefix") << "贰万元整" << "贰万元整";
-        QTest::newRow("a sentence") << "按标的额的5%收取" << "按标的额的5%收取";
-        QTest::newRow("ten thousands") << "5万元" << "5万元";
-        QTest::newRow("negative stays") << "-50000" << "-50000";
-        QTest::newRow("empty stays") << "" << "";
+        QTest::newRow("plain number") << "50000"
+                                      << "伍万元整";
+        QTest::newRow("number with blanks") << " 50000 "
+                                            << "伍万元整";
+        QTest::newRow("grouped number") << "1,000,000.50"
+                                        << "壹佰万元伍角";
+        QTest::newRow("number with yuan") << "20000元"
+                                          << "贰万元整";
+        QTest::newRow("full-width digits") << "５００００"
+                                           << "伍万元整";
+        QTest::newRow("already in words") << "人民币贰万元整"
+                                          << "人民币贰万元整";
+        QTest::newRow("words without prefix") << "贰万元整"
+                                              << "贰万元整";
+        QTest::newRow("a sentence") << "按标的额的5%收取"
+                                    << "按标的额的5%收取";
+        QTest::newRow("ten thousands") << "5万元"
+                                       << "5万元";
+        QTest::newRow("negative stays") << "-50000"
+                                        << "-50000";
+        QTest::newRow("empty stays") << ""
+                                     << "";
     }
     void fieldHelper()
     {

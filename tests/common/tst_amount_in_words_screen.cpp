@@ -16,10 +16,14 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("words");
-        QTest::newRow("fen") << "1234567.89" << "壹佰贰拾叁万肆仟伍佰陆拾柒元捌角玖分";
-        QTest::newRow("lead 壹拾") << "100000" << "壹拾万元整";
-        QTest::newRow("grouped") << "100,500,000" << "壹亿零伍拾万元整";
-        QTest::newRow("jiao only") << "0.5" << "零元伍角";
+        QTest::newRow("fen") << "1234567.89"
+                             << "壹佰贰拾叁万肆仟伍佰陆拾柒元捌角玖分";
+        QTest::newRow("lead 壹拾") << "100000"
+                                   << "壹拾万元整";
+        QTest::newRow("grouped") << "100,500,000"
+                                 << "壹亿零伍拾万元整";
+        QTest::newRow("jiao only") << "0.5"
+                                   << "零元伍角";
     }
     void capitalsOfTheAmount()
     {
@@ -52,9 +56,12 @@ private slots:
     {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("saying");
-        QTest::newRow("negative") << "-100" << "负数";
-        QTest::newRow("over range") << "1000000000000" << "超过";
-        QTest::newRow("not an amount") << "1,0000" << "不是金额";
+        QTest::newRow("negative") << "-100"
+                                  << "负数";
+        QTest::newRow("over range") << "1000000000000"
+                                    << "超过";
+        QTest::newRow("not an amount") << "1,0000"
+                                       << "不是金额";
     }
     void refusalsSayWhy()
     {

@@ -39,9 +39,9 @@ private slots:
     void listsAreTheLawsKinds()
     {
         QCOMPARE(CaseKindNames(),
-                 QStringList({"财产案件", "离婚案件", "人格权案件", "其他非财产案件", "知识产权民事案件", "劳动争议案件",
-                              "商标、专利、海事行政案件", "其他行政案件", "管辖权异议", "申请支付令", "申请公示催告",
-                              "申请撤销仲裁裁决或认定仲裁协议效力", "破产案件"}));
+                 QStringList({"财产案件", "离婚案件", "人格权案件", "其他非财产案件", "知识产权民事案件",
+                              "劳动争议案件", "商标、专利、海事行政案件", "其他行政案件", "管辖权异议", "申请支付令",
+                              "申请公示催告", "申请撤销仲裁裁决或认定仲裁协议效力", "破产案件"}));
         QCOMPARE(ProcedureNames(), QStringList({"普通程序", "简易程序"}));
         QCOMPARE(ClosingNames(), QStringList({"判决", "调解", "撤诉"}));
     }
@@ -83,20 +83,20 @@ private slots:
             "50-300");
         row("divorce without property, simple", "离婚案件", "", simple, judgment, false, "", "50-300", "25-150");
         row("divorce local standard 200", "离婚案件", "", ordinary, judgment, false, "200", "200-200", "200-200");
-        row("divorce local standard plus property", "离婚案件", "300000", ordinary, mediation, false, "200",
-            "700-700", "350-350");
+        row("divorce local standard plus property", "离婚案件", "300000", ordinary, mediation, false, "200", "700-700",
+            "350-350");
         row("personality with 200,000", "人格权案件", "200000", ordinary, judgment, false, "", "1100-1500",
             "1100-1500");
-        row("personality with 50,000: nothing added", "人格权案件", "50000", ordinary, judgment, false, "",
-            "100-500", "100-500");
+        row("personality with 50,000: nothing added", "人格权案件", "50000", ordinary, judgment, false, "", "100-500",
+            "100-500");
         row("personality with 80,000", "人格权案件", "80000", ordinary, judgment, false, "", "400-800", "400-800");
         row("other non-property", "其他非财产案件", "", ordinary, judgment, false, "", "50-100", "50-100");
         row("IP without an amount", "知识产权民事案件", "", ordinary, judgment, false, "", "500-1000", "500-1000");
         row("IP with an amount", "知识产权民事案件", "1000000", ordinary, judgment, false, "", "13800-13800",
             "13800-13800");
         row("labour", "劳动争议案件", "", ordinary, judgment, false, "", "10-10", "10-10");
-        row("labour with an amount is still per case", "劳动争议案件", "500000", ordinary, judgment, false, "",
-            "10-10", "10-10");
+        row("labour with an amount is still per case", "劳动争议案件", "500000", ordinary, judgment, false, "", "10-10",
+            "10-10");
         row("labour simple", "劳动争议案件", "", simple, judgment, false, "", "10-10", "5-5");
         row("trademark administrative", "商标、专利、海事行政案件", "", ordinary, judgment, false, "", "100-100",
             "100-100");
@@ -109,14 +109,14 @@ private slots:
         row("payment order not halved", "申请支付令", "1000000", simple, mediation, false, "", "4600-4600",
             "4600-4600");
         row("public notice", "申请公示催告", "", ordinary, judgment, false, "", "100-100", "100-100");
-        row("set aside an award", "申请撤销仲裁裁决或认定仲裁协议效力", "", ordinary, judgment, false, "",
-            "400-400", "400-400");
+        row("set aside an award", "申请撤销仲裁裁决或认定仲裁协议效力", "", ordinary, judgment, false, "", "400-400",
+            "400-400");
         row("bankruptcy 10,000,000", "破产案件", "10000000", ordinary, judgment, false, "", "40900-40900",
             "40900-40900");
-        row("bankruptcy 200,000,000 capped", "破产案件", "200000000", ordinary, judgment, false, "",
-            "300000-300000", "300000-300000");
-        row("bankruptcy just below the cap", "破产案件", "111639600", ordinary, judgment, false, "",
-            "299999-299999", "299999-299999");
+        row("bankruptcy 200,000,000 capped", "破产案件", "200000000", ordinary, judgment, false, "", "300000-300000",
+            "300000-300000");
+        row("bankruptcy just below the cap", "破产案件", "111639600", ordinary, judgment, false, "", "299999-299999",
+            "299999-299999");
     }
     void feeAndDue()
     {
@@ -145,15 +145,42 @@ private slots:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("local");
         QTest::addColumn<QString>("saying");
-        QTest::newRow("divorce local standard outside the range") << "离婚案件" << "" << "400" << "不在离婚案件每件50元至300元的幅度内";
-        QTest::newRow("local standard below the range") << "其他非财产案件" << "" << "40" << "幅度内";
-        QTest::newRow("no range to fix for property") << "财产案件" << "1000000" << "200" << "地方标准只适用于";
-        QTest::newRow("no range to fix for labour") << "劳动争议案件" << "" << "10" << "地方标准只适用于";
-        QTest::newRow("IP with an amount has no range") << "知识产权民事案件" << "100000" << "600" << "有争议金额的";
-        QTest::newRow("property without amount") << "财产案件" << "" << "" << "请填写标的额";
-        QTest::newRow("payment order without amount") << "申请支付令" << "" << "" << "请填写标的额";
-        QTest::newRow("bankruptcy without estate") << "破产案件" << "" << "" << "请填写标的额";
-        QTest::newRow("negative amount") << "财产案件" << "-5" << "" << "不能为负数";
+        QTest::newRow("divorce local standard outside the range") << "离婚案件"
+                                                                  << ""
+                                                                  << "400"
+                                                                  << "不在离婚案件每件50元至300元的幅度内";
+        QTest::newRow("local standard below the range") << "其他非财产案件"
+                                                        << ""
+                                                        << "40"
+                                                        << "幅度内";
+        QTest::newRow("no range to fix for property") << "财产案件"
+                                                      << "1000000"
+                                                      << "200"
+                                                      << "地方标准只适用于";
+        QTest::newRow("no range to fix for labour") << "劳动争议案件"
+                                                    << ""
+                                                    << "10"
+                                                    << "地方标准只适用于";
+        QTest::newRow("IP with an amount has no range") << "知识产权民事案件"
+                                                        << "100000"
+                                                        << "600"
+                                                        << "有争议金额的";
+        QTest::newRow("property without amount") << "财产案件"
+                                                 << ""
+                                                 << ""
+                                                 << "请填写标的额";
+        QTest::newRow("payment order without amount") << "申请支付令"
+                                                      << ""
+                                                      << ""
+                                                      << "请填写标的额";
+        QTest::newRow("bankruptcy without estate") << "破产案件"
+                                                   << ""
+                                                   << ""
+                                                   << "请填写标的额";
+        QTest::newRow("negative amount") << "财产案件"
+                                         << "-5"
+                                         << ""
+                                         << "不能为负数";
     }
     void refusals()
     {
@@ -180,11 +207,10 @@ private slots:
     {
         const CourtCosts costs = ComputeCourtCosts(caseOf("财产案件", "1000000"));
         const QString text = working(costs);
-        for (const char* line : {"不超过1万元的，每件50元", "超过1万元至10万元的部分90000元×2.5%=2250元",
-                                 "超过10万元至20万元的部分100000元×2%=2000元",
-                                 "超过20万元至50万元的部分300000元×1.5%=4500元",
-                                 "超过50万元至100万元的部分500000元×1%=5000元", "第十三条第一项",
-                                 "财产案件受理费合计13800元"})
+        for (const char* line :
+             {"不超过1万元的，每件50元", "超过1万元至10万元的部分90000元×2.5%=2250元",
+              "超过10万元至20万元的部分100000元×2%=2000元", "超过20万元至50万元的部分300000元×1.5%=4500元",
+              "超过50万元至100万元的部分500000元×1%=5000元", "第十三条第一项", "财产案件受理费合计13800元"})
             QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(line + QString("\n") + text));
         QCOMPARE(costs.articles, QList<CitedArticle>({{kCourtCostsStatute, 13}}));
     }
@@ -240,8 +266,8 @@ private slots:
         QTest::newRow("175") << "175" << int(AmountsForFee::Exact) << "15000";
         QTest::newRow("141,800") << "141800" << int(AmountsForFee::Exact) << "20000000";
         QTest::newRow("2769.12") << "2769.12" << int(AmountsForFee::Exact) << "123456";
-        QTest::newRow("no fen amount gives 13,801 exactly") << "13801" << int(AmountsForFee::Rounded)
-                                                             << "1000110.56元至1000111.66元";
+        QTest::newRow("no fen amount gives 13,801 exactly")
+            << "13801" << int(AmountsForFee::Rounded) << "1000110.56元至1000111.66元";
         QTest::newRow("below 50") << "49.99" << int(AmountsForFee::None) << "无";
         QTest::newRow("zero") << "0" << int(AmountsForFee::None) << "无";
     }
@@ -279,7 +305,8 @@ private slots:
         QVERIFY(amounts.kind != AmountsForFee::None);
         const bool exact = amounts.kind == AmountsForFee::Exact;
         const auto feeAt = [exact](std::int64_t amount) {
-            return exact ? *LookUpExactFee(AcceptanceFeeSchedule, amount) : *LookUpFeeFen(AcceptanceFeeSchedule, amount);
+            return exact ? *LookUpExactFee(AcceptanceFeeSchedule, amount)
+                         : *LookUpFeeFen(AcceptanceFeeSchedule, amount);
         };
         const std::int64_t wanted = exact ? feeFen * kFeeUnitsPerFen : feeFen;
         QCOMPARE(feeAt(amounts.lowestFen), wanted);

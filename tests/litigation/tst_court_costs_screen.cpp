@@ -36,9 +36,9 @@ private slots:
         QVERIFY(screen);
         QCOMPARE(screen->windowTitle(), QString("计算各类案件诉讼费"));
         QCOMPARE(Items(screen.get(), "案件类型"),
-                 QStringList({"财产案件", "离婚案件", "人格权案件", "其他非财产案件", "知识产权民事案件", "劳动争议案件",
-                              "商标、专利、海事行政案件", "其他行政案件", "管辖权异议", "申请支付令", "申请公示催告",
-                              "申请撤销仲裁裁决或认定仲裁协议效力", "破产案件"}));
+                 QStringList({"财产案件", "离婚案件", "人格权案件", "其他非财产案件", "知识产权民事案件",
+                              "劳动争议案件", "商标、专利、海事行政案件", "其他行政案件", "管辖权异议", "申请支付令",
+                              "申请公示催告", "申请撤销仲裁裁决或认定仲裁协议效力", "破产案件"}));
         QCOMPARE(Items(screen.get(), "审理程序"), QStringList({"普通程序", "简易程序"}));
         QCOMPARE(Items(screen.get(), "结案方式"), QStringList({"判决", "调解", "撤诉"}));
         QCOMPARE(Items(screen.get(), "计算方式"), QStringList({"计算诉讼费", "反算标的额"}));
@@ -72,7 +72,8 @@ private slots:
         row("labour", "劳动争议案件", "", "普通程序", "判决", "", {"10", "10", "10", "10"});
         row("other administrative", "其他行政案件", "", "普通程序", "判决", "", {"50", "50", "50", "50"});
         row("payment order", "申请支付令", "1000000", "普通程序", "判决", "", {"4600", "4600", "4600", "4600"});
-        row("bankruptcy 10,000,000", "破产案件", "10000000", "普通程序", "判决", "", {"40900", "40900", "40900", "40900"});
+        row("bankruptcy 10,000,000", "破产案件", "10000000", "普通程序", "判决", "",
+            {"40900", "40900", "40900", "40900"});
         row("bankruptcy 200,000,000", "破产案件", "200000000", "普通程序", "判决", "",
             {"300000", "300000", "300000", "300000"});
         row("set aside an award", "申请撤销仲裁裁决或认定仲裁协议效力", "", "普通程序", "判决", "",
@@ -151,10 +152,14 @@ private slots:
     {
         QTest::addColumn<QString>("fee");
         QTest::addColumn<QString>("claim");
-        QTest::newRow("13,800") << "13800" << "1000000";
-        QTest::newRow("2,300") << "2300" << "100000";
-        QTest::newRow("50") << "50" << "不超过10000元";
-        QTest::newRow("below 50") << "30" << "无";
+        QTest::newRow("13,800") << "13800"
+                                << "1000000";
+        QTest::newRow("2,300") << "2300"
+                               << "100000";
+        QTest::newRow("50") << "50"
+                            << "不超过10000元";
+        QTest::newRow("below 50") << "30"
+                                  << "无";
     }
     void claimBehindFee()
     {
@@ -178,9 +183,9 @@ private slots:
         Type(screen.get(), "标的额", "500000");
         Click(screen.get(), "计算按钮");
         const QStringList lines = PrintText(screen.get()).split("\r\n");
-        for (const char* line : {"案件类型:离婚案件", "标的额:500000", "审理程序:普通程序", "结案方式:判决",
-                                 "受理费下限:1550", "受理费上限:1800", "应交纳下限:1550", "应交纳上限:1800",
-                                 "计算过程:"})
+        for (const char* line :
+             {"案件类型:离婚案件", "标的额:500000", "审理程序:普通程序", "结案方式:判决", "受理费下限:1550",
+              "受理费上限:1800", "应交纳下限:1550", "应交纳上限:1800", "计算过程:"})
             QVERIFY2(lines.contains(QString::fromUtf8(line)), qPrintable(line + QString("\n") + lines.join('\n')));
         QVERIFY(lines.join('\n').contains("离婚案件每件50元至300元（第十三条第二项）"));
         // The picks survive printing.

@@ -36,10 +36,11 @@ bool isWhole(double value)
 QList<std::int64_t> sampleAmountsFen()
 {
     QList<std::int64_t> amounts;
-    for (std::int64_t yuan : {1LL, 999LL, 1'000LL, 1'001LL, 9'999LL, 10'000LL, 10'001LL, 15'000LL, 49'999LL, 50'000LL,
-                              80'000LL, 100'000LL, 123'456LL, 200'000LL, 300'000LL, 500'000LL, 896'000LL, 1'000'000LL,
-                              2'000'000LL, 5'000'000LL, 10'000'000LL, 20'000'000LL, 40'000'000LL, 123'456'789LL,
-                              10'000'000'000LL})
+    for (std::int64_t yuan :
+         {1LL,          999LL,        1'000LL,       1'001LL,         9'999LL,     10'000LL,    10'001LL,
+          15'000LL,     49'999LL,     50'000LL,      80'000LL,        100'000LL,   123'456LL,   200'000LL,
+          300'000LL,    500'000LL,    896'000LL,     1'000'000LL,     2'000'000LL, 5'000'000LL, 10'000'000LL,
+          20'000'000LL, 40'000'000LL, 123'456'789LL, 10'000'000'000LL})
         for (std::int64_t fen : {-1LL, 0LL, 1LL, 37LL})
             if (yuan * 100 + fen > 0)
                 amounts << yuan * 100 + fen;
@@ -157,8 +158,7 @@ private slots:
         QTest::newRow("acceptance 123,456.78") << &AcceptanceFeeSchedule << qint64(12'345'678) << qint64(276'914);
         QTest::newRow("divorce 500,000") << &DivorcePropertyFeeSchedule << qint64(50'000'000) << qint64(150'000);
         QTest::newRow("divorce 200,000") << &DivorcePropertyFeeSchedule << qint64(20'000'000) << qint64(0);
-        QTest::newRow("personality 200,000") << &PersonalityDamagesFeeSchedule << qint64(20'000'000)
-                                             << qint64(100'000);
+        QTest::newRow("personality 200,000") << &PersonalityDamagesFeeSchedule << qint64(20'000'000) << qint64(100'000);
         QTest::newRow("personality 80,000") << &PersonalityDamagesFeeSchedule << qint64(8'000'000) << qint64(30'000);
         QTest::newRow("preservation capped") << &PreservationFeeSchedule << qint64(100'000'000) << qint64(500'000);
     }
