@@ -314,10 +314,13 @@ private:
         std::int64_t high = m_result.feeHighFen;
         const bool mediationOrWithdrawal = m_case.closing != Closing::Judgment;
         const bool simple = m_case.procedure == Procedure::Simple;
-        const QString what = m_rule.application ? QStringLiteral("申请费") : QStringLiteral("管辖权异议的费用");
         if (!m_rule.halvedWithCase) {
             if (mediationOrWithdrawal || simple || m_case.counterclaim)
-                say(what + QStringLiteral("不是案件受理费，不适用第十五条、第十六条、第十八条的减半。"));
+                say(m_rule.application
+                        ? QStringLiteral("申请费不是案件受理费，不适用第十五条、第十六条、第十八条的减半。")
+                        : QStringLiteral(
+                              "管辖权异议的费用按异议不成立的每件计收，不随本案的结案方式、简易程序或反诉"
+                              "减半（第十五条、第十六条、第十八条减半的是本案的案件受理费）；以法院决定为准。"));
             m_result.dueLowFen = low;
             m_result.dueHighFen = high;
             say(QStringLiteral("应交纳%1。").arg(range(low, high)));
@@ -336,7 +339,7 @@ private:
             halveBoth(QStringLiteral("被告提起反诉或者有独立请求权的第三人提出与本案有关的诉讼请求，法院决定合并审理的"
                                      "，分别减半交纳（第十八条）"));
             cite(20);
-            say(QStringLiteral("反诉的案件受理费由被告预交（第二十条第一款）。"));
+            say(QStringLiteral("反诉的案件受理费由被告预交，有独立请求权的第三人的由该第三人预交（第二十条第一款）。"));
         }
         if (mediationOrWithdrawal || simple) {
             QStringList reasons;

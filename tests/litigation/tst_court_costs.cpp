@@ -248,6 +248,13 @@ private slots:
         QCOMPARE(costs.articles, QList<CitedArticle>({{kCourtCostsStatute, 14}, {kCourtCostsStatute, 13}}));
     }
 
+    void jurisdictionObjectionSaysWhyNotHalved()
+    {
+        const QString text = working(ComputeCourtCosts(caseOf("管辖权异议", "", "简易程序", "调解")));
+        QVERIFY2(text.contains("管辖权异议不成立的，每件50元至100元（第十三条第六项）"), qPrintable(text));
+        QVERIFY2(text.contains("不随本案的结案方式、简易程序或反诉减半"), qPrintable(text));
+    }
+
     void bankruptcyCapAndPaymentAfterLiquidationAreSaid()
     {
         const QString text = working(ComputeCourtCosts(caseOf("破产案件", "200000000")));
