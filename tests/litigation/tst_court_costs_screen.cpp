@@ -5,7 +5,6 @@
 #include "common/ShowMessage.h"
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QTest>
 
 using namespace driver;
@@ -15,8 +14,7 @@ const QStringList kResults = {"受理费下限", "受理费上限", "应交纳�
 
 QString Working(QWidget* screen)
 {
-    auto* working = Child<QPlainTextEdit>(screen, "计算过程");
-    return working ? working->toPlainText() : QString();
+    return Text(screen, "计算过程");
 }
 
 void ComputeByEnter(QWidget* screen)
