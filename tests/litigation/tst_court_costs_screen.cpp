@@ -190,6 +190,28 @@ private slots:
         QCOMPARE(Text(screen.get(), "案件类型"), QString("离婚案件"));
     }
 
+    void printOfTheClaimBehindAFee()
+    {
+        const auto screen = OpenScreen("CourtCostsForm");
+        Choose(screen.get(), "计算方式", "反算标的额");
+        Type(screen.get(), "受理费", "13800");
+        Click(screen.get(), "计算按钮");
+        const QStringList lines = PrintText(screen.get()).split("\r\n");
+        QCOMPARE(lines.mid(0, 4),
+                 QStringList({"计算方式:反算标的额", "受理费:13800", "反算标的额:1000000", "计算过程:"}));
+    }
+
+    void enterOnTheCheckBoxComputes()
+    {
+        const auto screen = OpenScreen("CourtCostsForm");
+        Type(screen.get(), "标的额", "100000");
+        auto* box = Child<QCheckBox>(screen.get(), "反诉或第三人请求");
+        box->setChecked(true);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(Text(screen.get(), "应交纳下限"), QString("1150"));
+    }
+
     void changedInputMarksResultsStale()
     {
         const auto screen = OpenScreen("CourtCostsForm");
