@@ -1,7 +1,7 @@
 #include "litigation/CourtCostsForm.h"
 
-#include "app/RefillList.h"
-#include "app/Twips.h"
+#include "frame/RefillList.h"
+#include "frame/Twips.h"
 #include "common/CalculationStopped.h"
 #include "common/MoneyText.h"
 #include "litigation/CourtCosts.h"

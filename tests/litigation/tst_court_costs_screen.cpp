@@ -1,8 +1,8 @@
 // The court-costs screen as a lawyer uses it: pick the kind of case, type
 // the amount, choose procedure and closing, press "计算" (or Enter), read the
 // fee, what is due and the working; and the other way, the claim behind a fee.
-#include "ScreenDriver.h"
 #include "common/ShowMessage.h"
+#include "support/ScreenDriver.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -220,6 +220,10 @@ private slots:
         auto* stale = Child<QLabel>(screen.get(), "重新计算提示");
         QVERIFY(stale && stale->text().isEmpty());
         Type(screen.get(), "标的额", "2000000");
+        QVERIFY(!stale->text().isEmpty());
+        Click(screen.get(), "计算按钮");
+        QVERIFY(stale->text().isEmpty());
+        Child<QCheckBox>(screen.get(), "反诉或第三人请求")->setChecked(true);
         QVERIFY(!stale->text().isEmpty());
     }
 };
