@@ -2,6 +2,7 @@
 // them: the fee or its range, what is due after halving, the articles named
 // in the working, refusals, and the claim behind a property case's fee.
 #include "common/MoneyText.h"
+#include "law/ScreenArticles.h"
 #include "litigation/CourtCosts.h"
 
 #include <QTest>
@@ -324,6 +325,15 @@ private slots:
         QVERIFY(rounded.lowestFen <= amounts.lowestFen && amounts.highestFen <= rounded.highestFen);
         QVERIFY(*LookUpFeeFen(AcceptanceFeeSchedule, rounded.lowestFen - 1) < feeFen);
         QVERIFY(*LookUpFeeFen(AcceptanceFeeSchedule, rounded.highestFen + 1) > feeFen);
+    }
+
+    // The screen's 法条依据 shows every article a calculation may cite.
+    void legalBasisListsEveryArticleApplied()
+    {
+        QList<CitedArticle> listed;
+        for (const law::ArticleRef& ref : law::ArticlesForScreen(u"CourtCostsForm"))
+            listed << CitedArticle{ref.key, ref.number};
+        QCOMPARE(listed, CourtCostsArticles());
     }
 
     void articleNumbers()
