@@ -36,12 +36,12 @@ void ScreenArticlesTest::everyReferenceIsQuoted()
 
 void ScreenArticlesTest::everyCalculatorIsListedOnce()
 {
-    const QStringList calculators = {"RuralDeathCompForm",      "UrbanDeathCompForm",       "UrbanDisabilityCompForm",
-                                     "RuralDisabilityCompForm", "WorkInjuryCompForm",       "WorkDeathCompForm",
-                                     "LaborCompForm",           "AcceptanceFeeForm",        "EnforcementFeeForm",
-                                     "PreservationFeeForm",     "ArbitrationFeeForm",       "IncomeTaxForm",
-                                     "CivilLitigationFeeForm",  "CriminalDefenseFeeForm",   "CounselRetainerFeeForm",
-                                     "OtherServicesFeeForm",    "LawyerContractingFeeForm", "LawyerIncomeSplitForm"};
+    const QStringList calculators = {
+        "RuralDeathCompForm",       "UrbanDeathCompForm",     "UrbanDisabilityCompForm", "RuralDisabilityCompForm",
+        "WorkInjuryCompForm",       "WorkDeathCompForm",      "LaborCompForm",           "AcceptanceFeeForm",
+        "EnforcementFeeForm",       "PreservationFeeForm",    "ArbitrationFeeForm",      "IncomeTaxForm",
+        "CivilLitigationFeeForm",   "CriminalDefenseFeeForm", "CounselRetainerFeeForm",  "OtherServicesFeeForm",
+        "LawyerContractingFeeForm", "LawyerIncomeSplitForm",  "CourtCostsForm",          "AmountInWordsForm"};
     QStringList listed;
     for (const ScreenArticles& screen : ScreenArticleTable())
         listed << QString::fromUtf8(screen.screenClass);
@@ -77,6 +77,8 @@ void ScreenArticlesTest::screensApplyTheirOwnStatutes_data()
         << "律师服务收费管理办法 12";
     QTest::newRow("LawyerIncomeSplitForm") << "LawyerIncomeSplitForm" << QStringList{} << "";
     QTest::newRow("LawyerContractingFeeForm") << "LawyerContractingFeeForm" << QStringList{} << "";
+    QTest::newRow("CourtCostsForm") << "CourtCostsForm" << QStringList{"诉讼费用交纳办法"} << "诉讼费用交纳办法 13";
+    QTest::newRow("AmountInWordsForm") << "AmountInWordsForm" << QStringList{} << "";
 }
 
 void ScreenArticlesTest::screensApplyTheirOwnStatutes()
