@@ -1,0 +1,44 @@
+#pragma once
+#include "deadlines/HolidayCalendar.h"
+#include "standards/StandardsTable.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// "标准数据/法定节假日.csv": the firm's own holiday rows. Columns (matched by
+// name, in any order; others are ignored): 日期, 安排 (休息 or 上班) and,
+// optionally, 节日. The files are found as the yearly standards are (the
+// user's own folder wins over one beside the program, which wins over the
+// installed one, which wins over the built-in rows), and merged day by day:
+// a file's row for a date replaces the row of that date from below, so a firm
+// can correct one day or enter a whole new year.
+//
+// This file is the one place that reads and writes the holiday file; the
+// rest of the program sees a HolidayCalendar.
+
+inline const QString kHolidayFileName = QStringLiteral("法定节假日.csv");
+inline const QString kHolidayDateColumn = QStringLiteral("日期");
+inline const QString kHolidayKindColumn = QStringLiteral("安排");
+inline const QString kHolidayFestivalColumn = QStringLiteral("节日");
+
+struct HolidayFileRead {
+    QList<HolidayDay> days;
+    QList<StandardsProblem> problems; // file, line and column of each row not used
+};
+
+// The rows of one file's bytes; a row whose date or arrangement cannot be
+// read is skipped and reported, the other rows are used.
+HolidayFileRead ReadHolidayFile(const QByteArray& bytes, const QString& path, HolidaySource source);
+
+struct HolidayTable {
+    HolidayCalendar calendar;
+    QList<StandardsProblem> problems;
+};
+// The built-in rows overlaid with the rows of every holiday file there is.
+HolidayTable LoadHolidayTable();
+
+// Replaces the rows of `year` in the user's own file by `days` (dates of that
+// year), keeping the file's other rows and columns; the folder is made when
+// needed. False, with the reason in `error`, when it cannot be written.
+bool SaveUserHolidayYear(int year, const QList<HolidayDay>& days, QString* error = nullptr);
