@@ -27,6 +27,8 @@ constexpr ScreenEntry kScreens[] = {
     {"BailApplicationForm", "生成取保侯审申请书", 6132, false, 0},
     {"CivilEngagementForm", "生成委托律师合同民事类", 8772, false, 0},
     {"CriminalEngagementForm", "生成委托律师合同刑事类", 9612, false, 0},
+    {"DeadlineForm", "计算期间届满日", 8172, true, 0},
+    {"DateSpanForm", "计算日期间隔", 5412, true, 0},
 };
 } // namespace
 

@@ -9,6 +9,8 @@
 #include "CounselRetainerFeeForm.h"
 #include "CriminalDefenseFeeForm.h"
 #include "CriminalEngagementForm.h"
+#include "deadlines/DateSpanForm.h"
+#include "deadlines/DeadlineForm.h"
 #include "EnforcementFeeForm.h"
 #include "IncomeTaxForm.h"
 #include "InfringementLetterForm.h"
@@ -59,6 +61,8 @@ const std::vector<std::pair<QString, Maker>>& makers()
         {QStringLiteral("CivilEngagementForm"), [] { return new CivilEngagementForm; }},
         {QStringLiteral("CriminalEngagementForm"), [] { return new CriminalEngagementForm; }},
         {QStringLiteral("RobberySentenceForm"), [] { return new RobberySentenceForm; }},
+        {QStringLiteral("DeadlineForm"), [] { return new DeadlineForm; }},
+        {QStringLiteral("DateSpanForm"), [] { return new DateSpanForm; }},
     };
     return table;
 }

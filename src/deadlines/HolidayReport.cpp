@@ -1,0 +1,16 @@
+#include "deadlines/HolidayReport.h"
+
+#include "common/ShowMessage.h"
+
+HolidayCalendar LoadAndReportHolidays()
+{
+    const HolidayTable table = LoadHolidayTable();
+    const QList<StandardsProblem> problems = TakeUnreportedProblems(table.problems);
+    if (!problems.isEmpty()) {
+        QStringList lines{QStringLiteral("节假日数据文件中有以下数据不能使用，已略过；其余数据照常使用。")};
+        for (const StandardsProblem& problem : problems)
+            lines << problem.message();
+        ShowMessage(lines.join(QLatin1Char('\n')), QMessageBox::Warning);
+    }
+    return table.calendar;
+}
