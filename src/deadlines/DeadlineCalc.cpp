@@ -36,9 +36,9 @@ QString Explain(const DeadlineInput& input, const DeadlineRule& rule, const Holi
     QStringList days;
     for (const QDate& day : result.steppedOver)
         days << DescribedDay(calendar, day);
-    return QStringLiteral("自然届满日是休息日，顺延至其后的第一个工作日%1；跨过的休息日：%2。依据%3：期间的最后一日是"
-                          "法定休假日的，以法定休假日后的第一日为期间届满的日期。")
-        .arg(DescribedDay(calendar, result.end), days.join(QStringLiteral("、")), rule.movingRule());
+    return QStringLiteral("自然届满日%1是休息日，顺延至其后的第一个工作日%2；跨过的休息日：%3。依据%4：“%5”")
+        .arg(natural, DescribedDay(calendar, result.end), days.join(QStringLiteral("、")), rule.movingRule(),
+             rule.movingRuleText());
 }
 } // namespace
 

@@ -84,6 +84,20 @@ QString DeadlineRule::movingRule() const
     return QStringLiteral("刑事诉讼法第一百零五条第四款");
 }
 
+QString DeadlineRule::movingRuleText() const
+{
+    switch (counting) {
+    case CountingLaw::CivilProcedure:
+        return QStringLiteral("期间届满的最后一日是法定休假日的，以法定休假日后的第一日为期间届满的日期。");
+    case CountingLaw::CivilCode:
+        return QStringLiteral("期间的最后一日是法定休假日的，以法定休假日结束的次日为期间的最后一日。");
+    case CountingLaw::Criminal:
+        break;
+    }
+    return QStringLiteral("期间的最后一日为节假日的，以节假日后的第一日为期满日期，但犯罪嫌疑人、被告人或者罪犯在押期间，"
+                          "应当至期满之日为止，不得因节假日而延长。");
+}
+
 const QList<DeadlineRule>& DeadlineRules()
 {
     using enum PeriodUnit;

@@ -37,6 +37,8 @@ struct DeadlineRule {
     // The article that moves the last day off a rest day, with its paragraph:
     // "民事诉讼法第八十五条第三款".
     QString movingRule() const;
+    // That paragraph's sentence, word for word.
+    QString movingRuleText() const;
 };
 
 // The rules in the order the list shows them; the last is "自定义期间".

@@ -232,8 +232,13 @@ void TestDeadlineCalc::ruleCaptions()
     QCOMPARE(rule.caption(), caption);
     QCOMPARE(FindDeadlineRule(caption), &rule);
     // Every article a rule names is quoted word for word somewhere in the program.
-    for (const ArticleRef& ref : rule.setBy + rule.countingArticles(rule.unit))
+    bool moveQuoted = false;
+    for (const ArticleRef& ref : rule.setBy + rule.countingArticles(rule.unit)) {
         QVERIFY2(FindQuotedArticle(ref), qPrintable(ArticleName(ref)));
+        moveQuoted = moveQuoted || QuotedArticleText(ref).contains(rule.movingRuleText());
+    }
+    // The sentence the working quotes for a move off rest days is the statute's own.
+    QVERIFY(moveQuoted);
 }
 
 void TestDeadlineCalc::chineseNumerals_data()
