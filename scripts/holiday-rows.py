@@ -21,6 +21,7 @@ def main(path):
     out.append("// Council's General Office publishes each year; do not edit by hand.")
     out.append('#include "deadlines/HolidayCalendar.h"')
     out.append('')
+    out.append('// clang-format off')
     out.append('namespace {')
     out.append('constexpr BuiltInHolidayRow kRows[] = {')
     for row in rows:
@@ -37,6 +38,7 @@ def main(path):
         out.append('    {%d, %s, %s},' % (year, c_string(notice), c_string(address)))
     out.append('};')
     out.append('} // namespace')
+    out.append('// clang-format on')
     out.append('')
     out.append('std::span<const BuiltInHolidayRow> BuiltInHolidayRows()')
     out.append('{')

@@ -2,6 +2,7 @@
 // Council's General Office publishes each year; do not edit by hand.
 #include "deadlines/HolidayCalendar.h"
 
+// clang-format off
 namespace {
 constexpr BuiltInHolidayRow kRows[] = {
     {"2020-01-01", true, "元旦"},
@@ -270,6 +271,7 @@ constexpr HolidayNotice kNotices[] = {
     {2026, "国办发明电〔2025〕7号", "https://www.gov.cn/zhengce/zhengceku/202511/content_7047091.htm"},
 };
 } // namespace
+// clang-format on
 
 std::span<const BuiltInHolidayRow> BuiltInHolidayRows()
 {

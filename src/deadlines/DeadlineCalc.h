@@ -17,19 +17,19 @@
 //    day after it, except that a period of a person in custody is not
 //    extended (刑事诉讼法 art. 105, last paragraph).
 struct DeadlineInput {
-    QDate event;                        // the day of service, of knowledge, of the award…
+    QDate event; // the day of service, of knowledge, of the award…
     int length = 0;
     PeriodUnit unit = PeriodUnit::Day;
-    bool moveOffRestDays = true;        // 法定休假日顺延
-    bool inCustody = false;             // 在押 (criminal periods only)
+    bool moveOffRestDays = true; // 法定休假日顺延
+    bool inCustody = false;      // 在押 (criminal periods only)
 };
 
 struct DeadlineResult {
-    QDate start;             // 起算日
-    QDate naturalEnd;        // 自然届满日
-    QDate end;               // 期间届满日
+    QDate start;              // 起算日
+    QDate naturalEnd;         // 自然届满日
+    QDate end;                // 期间届满日
     QList<QDate> steppedOver; // the rest days the last day was moved across
-    QString explanation;     // 顺延说明
+    QString explanation;      // 顺延说明
     QString missingYearsNote; // years reached that have no holiday rows; empty when none
 };
 

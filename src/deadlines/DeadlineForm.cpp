@@ -176,10 +176,10 @@ void DeadlineForm::compute()
         throw CalculationStopped(QStringLiteral("请选择“事由”"));
     const std::optional<QDate> event = ReadDate(text(kEvent));
     if (!event)
-        throw CalculationStopped(text(kEvent).trimmed().isEmpty()
-                                     ? QStringLiteral("请填写“起算事件日”，如2026-09-11")
-                                     : QStringLiteral("“起算事件日”“%1”不是日期，请按2026-09-11的格式填写")
-                                           .arg(text(kEvent).trimmed()));
+        throw CalculationStopped(
+            text(kEvent).trimmed().isEmpty()
+                ? QStringLiteral("请填写“起算事件日”，如2026-09-11")
+                : QStringLiteral("“起算事件日”“%1”不是日期，请按2026-09-11的格式填写").arg(text(kEvent).trimmed()));
 
     DeadlineInput input{*event, rule->length, rule->unit, checkBox(kMove)->isChecked(),
                         checkBox(kCustody)->isChecked() && rule->criminal()};
@@ -250,8 +250,8 @@ void DeadlineForm::exportCalendar()
     if (!m_computed)
         return;
     const Computed computed = *m_computed;
-    const QString initialName = QStringLiteral("%1届满日%2.ics")
-                                    .arg(QString::fromUtf8(computed.rule->name), DateText(computed.result.end));
+    const QString initialName =
+        QStringLiteral("%1届满日%2.ics").arg(QString::fromUtf8(computed.rule->name), DateText(computed.result.end));
     const QString path = ShowSaveFileDialog(QStringLiteral("导出日历"), initialName,
                                             QStringLiteral("iCalendar文件(*.ics)"), QStringLiteral("ics"));
     if (path.isEmpty())

@@ -20,13 +20,13 @@ enum class CountingLaw {
 };
 
 struct DeadlineRule {
-    const char* name;            // "民事判决上诉期"
-    int length;                  // 15; 0 for the user's own period
+    const char* name; // "民事判决上诉期"
+    int length;       // 15; 0 for the user's own period
     PeriodUnit unit;
-    QList<ArticleRef> setBy;     // the articles that set the period
+    QList<ArticleRef> setBy; // the articles that set the period
     CountingLaw counting;
-    const char* eventName;       // what the period runs from: "判决书送达之日"
-    bool custom = false;         // "自定义期间": length and unit from the screen
+    const char* eventName; // what the period runs from: "判决书送达之日"
+    bool custom = false;   // "自定义期间": length and unit from the screen
 
     bool criminal() const { return counting == CountingLaw::Criminal; }
     // "民事判决上诉期（15日，民事诉讼法第一百七十一条）"; "自定义期间" for the custom one.

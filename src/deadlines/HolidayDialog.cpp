@@ -194,7 +194,10 @@ bool HolidayDialog::readRows(QList<HolidayDay>& days)
         const std::optional<QDate> date = ReadDate(dateItem->text());
         QString problem;
         if (!date)
-            problem = QStringLiteral("第%1行的日期“%2”不是日期，应如%3-01-01。").arg(row + 1).arg(dateItem->text()).arg(year());
+            problem = QStringLiteral("第%1行的日期“%2”不是日期，应如%3-01-01。")
+                          .arg(row + 1)
+                          .arg(dateItem->text())
+                          .arg(year());
         else if (date->year() != year())
             problem = QStringLiteral("第%1行的日期%2不在%3年。").arg(row + 1).arg(DateText(*date)).arg(year());
         else if (seen.contains(*date))

@@ -32,4 +32,3 @@ private:
     QLabel* m_error = nullptr;
     QStringList m_shownTexts;
 };
-

@@ -9,11 +9,11 @@
 // Thunderbird and the phone calendars import it: UTF-8, CRLF line ends, lines
 // folded at 75 octets (never inside a UTF-8 character), TEXT values escaped.
 struct CalendarEvent {
-    QString uid;            // unique and stable for the event
-    QDateTime stamp;        // DTSTAMP: when the file was made (written in UTC)
-    QDate date;             // the all-day event's day
+    QString uid;     // unique and stable for the event
+    QDateTime stamp; // DTSTAMP: when the file was made (written in UTC)
+    QDate date;      // the all-day event's day
     QString summary;
-    QString description;    // may hold line breaks
+    QString description;        // may hold line breaks
     QList<int> alarmDaysBefore; // one display reminder per entry, that many days before
 };
 

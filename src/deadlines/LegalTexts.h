@@ -15,13 +15,13 @@ struct ArticleRef {
 
 // The text of an article as the program quotes it.
 struct QuotedArticle {
-    const char* statute;  // "民事诉讼法"
-    int number;           // 171
-    const char* title;    // "中华人民共和国民事诉讼法"
-    const char* version;  // "2023年修正，2024年1月1日起施行"
-    bool verified;        // checked against an independent copy
-    const char* caveat;   // what is not checked, when anything
-    const char* text;     // the article's paragraphs, "\n" between them
+    const char* statute; // "民事诉讼法"
+    int number;          // 171
+    const char* title;   // "中华人民共和国民事诉讼法"
+    const char* version; // "2023年修正，2024年1月1日起施行"
+    bool verified;       // checked against an independent copy
+    const char* caveat;  // what is not checked, when anything
+    const char* text;    // the article's paragraphs, "\n" between them
 };
 
 // The quoted article, or nullptr when the program carries no text for it.

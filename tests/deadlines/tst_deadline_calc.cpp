@@ -58,8 +58,8 @@ void TestDeadlineCalc::periodEnds_data()
         << "民事裁定上诉期" << D("2026-09-11") << true << D("2026-09-21") << D("2026-09-21");
     QTest::newRow("National Day → first working day after it")
         << "民事判决上诉期" << D("2026-09-18") << true << D("2026-10-03") << D("2026-10-08");
-    QTest::newRow("National Day, not moved") << "民事判决上诉期" << D("2026-09-18") << false << D("2026-10-03")
-                                             << D("2026-10-03");
+    QTest::newRow("National Day, not moved")
+        << "民事判决上诉期" << D("2026-09-18") << false << D("2026-10-03") << D("2026-10-03");
     QTest::newRow("6 months to a month without the day; exchanged working Saturday")
         << "申请再审期限" << D("2025-08-31") << true << D("2026-02-28") << D("2026-02-28");
     QTest::newRow("3 years onto the exchanged working Saturday")
@@ -68,11 +68,11 @@ void TestDeadlineCalc::periodEnds_data()
         << "答辩期" << D("2026-02-01") << true << D("2026-02-16") << D("2026-02-24");
     QTest::newRow("leap day: 1 year from 2024-02-29 is 2025-02-28 (a Friday)")
         << "劳动争议仲裁时效" << D("2024-02-29") << true << D("2025-02-28") << D("2025-02-28");
-    QTest::newRow("2 years onto a Sunday") << "申请执行期间" << D("2024-09-13") << true << D("2026-09-13")
-                                           << D("2026-09-14");
+    QTest::newRow("2 years onto a Sunday")
+        << "申请执行期间" << D("2024-09-13") << true << D("2026-09-13") << D("2026-09-14");
     // The first day after New Year's rest days is a Sunday worked in exchange.
-    QTest::newRow("30 days over New Year") << "用人单位申请撤销终局裁决期" << D("2025-12-02") << true
-                                           << D("2026-01-01") << D("2026-01-04");
+    QTest::newRow("30 days over New Year")
+        << "用人单位申请撤销终局裁决期" << D("2025-12-02") << true << D("2026-01-01") << D("2026-01-04");
     QTest::newRow("criminal ruling, 5 days, not in custody")
         << "刑事裁定上诉期" << D("2026-09-21") << true << D("2026-09-26") << D("2026-09-28");
 }
@@ -85,8 +85,7 @@ void TestDeadlineCalc::periodEnds()
     QFETCH(QDate, natural);
     QFETCH(QDate, end);
     const DeadlineRule& r = Rule(rule.toUtf8().constData());
-    const DeadlineResult result =
-        ComputeDeadline({event, r.length, r.unit, move, false}, r, BuiltInHolidayCalendar());
+    const DeadlineResult result = ComputeDeadline({event, r.length, r.unit, move, false}, r, BuiltInHolidayCalendar());
     QCOMPARE(result.start, event.addDays(1));
     QCOMPARE(result.naturalEnd, natural);
     QCOMPARE(result.end, end);
@@ -99,13 +98,14 @@ void TestDeadlineCalc::steppedOverDaysAreNamed()
     const DeadlineResult result =
         ComputeDeadline({D("2026-09-11"), 15, PeriodUnit::Day, true, false}, rule, BuiltInHolidayCalendar());
     QCOMPARE(result.steppedOver, (QList<QDate>{D("2026-09-26"), D("2026-09-27")}));
-    QVERIFY2(result.explanation.contains(QStringLiteral("2026-09-26（周六，中秋节休息）")), qPrintable(result.explanation));
+    QVERIFY2(result.explanation.contains(QStringLiteral("2026-09-26（周六，中秋节休息）")),
+             qPrintable(result.explanation));
     QVERIFY(result.explanation.contains(QStringLiteral("2026-09-27（周日，中秋节休息）")));
     QVERIFY(result.explanation.contains(QStringLiteral("2026-09-28（周一）")));
     QVERIFY(result.explanation.contains(QStringLiteral("民事诉讼法第八十五条第三款")));
 
-    const DeadlineResult spring =
-        ComputeDeadline({D("2025-08-31"), 6, PeriodUnit::Month, true, false}, Rule("申请再审期限"), BuiltInHolidayCalendar());
+    const DeadlineResult spring = ComputeDeadline({D("2025-08-31"), 6, PeriodUnit::Month, true, false},
+                                                  Rule("申请再审期限"), BuiltInHolidayCalendar());
     QVERIFY(spring.steppedOver.isEmpty());
     QVERIFY2(spring.explanation.contains(QStringLiteral("春节调休上班")), qPrintable(spring.explanation));
 }
@@ -132,10 +132,10 @@ void TestDeadlineCalc::yearWithoutRowsIsNoted_data()
     QTest::addColumn<QDate>("event");
     QTest::addColumn<QDate>("end");
     QTest::addColumn<QString>("note");
-    QTest::newRow("ends on a weekday of 2027") << D("2026-12-20") << D("2027-01-04")
-                                               << "2027年节假日安排尚未录入，仅按周末计算";
-    QTest::newRow("ends on a Saturday of 2027: weekends alone") << D("2026-12-18") << D("2027-01-04")
-                                                               << "2027年节假日安排尚未录入，仅按周末计算";
+    QTest::newRow("ends on a weekday of 2027")
+        << D("2026-12-20") << D("2027-01-04") << "2027年节假日安排尚未录入，仅按周末计算";
+    QTest::newRow("ends on a Saturday of 2027: weekends alone")
+        << D("2026-12-18") << D("2027-01-04") << "2027年节假日安排尚未录入，仅按周末计算";
     QTest::newRow("2026 entered") << D("2026-09-11") << D("2026-09-28") << "";
 }
 
@@ -207,21 +207,32 @@ void TestDeadlineCalc::ruleCaptions_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("judgment") << "民事判决上诉期" << "民事判决上诉期（15日，民事诉讼法第一百七十一条）";
-    QTest::newRow("ruling") << "民事裁定上诉期" << "民事裁定上诉期（10日，民事诉讼法第一百七十一条）";
-    QTest::newRow("defence") << "答辩期" << "答辩期（15日，民事诉讼法第一百二十八条）";
-    QTest::newRow("payment order") << "支付令异议期" << "支付令异议期（15日，民事诉讼法第二百二十七条）";
-    QTest::newRow("retrial") << "申请再审期限" << "申请再审期限（6个月，民事诉讼法第二百一十六条）";
-    QTest::newRow("enforcement") << "申请执行期间" << "申请执行期间（2年，民事诉讼法第二百五十条）";
-    QTest::newRow("limitation") << "诉讼时效期间" << "诉讼时效期间（3年，民法典第一百八十八条）";
-    QTest::newRow("labour limitation") << "劳动争议仲裁时效" << "劳动争议仲裁时效（1年，劳动争议调解仲裁法第二十七条）";
-    QTest::newRow("suing after an award")
-        << "不服劳动仲裁裁决起诉期" << "不服劳动仲裁裁决起诉期（15日，劳动争议调解仲裁法第四十八条、第五十条）";
-    QTest::newRow("setting aside")
-        << "用人单位申请撤销终局裁决期" << "用人单位申请撤销终局裁决期（30日，劳动争议调解仲裁法第四十九条）";
-    QTest::newRow("criminal judgment") << "刑事判决上诉期" << "刑事判决上诉期（10日，刑事诉讼法第二百三十条）";
-    QTest::newRow("criminal ruling") << "刑事裁定上诉期" << "刑事裁定上诉期（5日，刑事诉讼法第二百三十条）";
-    QTest::newRow("custom") << "自定义期间" << "自定义期间";
+    QTest::newRow("judgment") << "民事判决上诉期"
+                              << "民事判决上诉期（15日，民事诉讼法第一百七十一条）";
+    QTest::newRow("ruling") << "民事裁定上诉期"
+                            << "民事裁定上诉期（10日，民事诉讼法第一百七十一条）";
+    QTest::newRow("defence") << "答辩期"
+                             << "答辩期（15日，民事诉讼法第一百二十八条）";
+    QTest::newRow("payment order") << "支付令异议期"
+                                   << "支付令异议期（15日，民事诉讼法第二百二十七条）";
+    QTest::newRow("retrial") << "申请再审期限"
+                             << "申请再审期限（6个月，民事诉讼法第二百一十六条）";
+    QTest::newRow("enforcement") << "申请执行期间"
+                                 << "申请执行期间（2年，民事诉讼法第二百五十条）";
+    QTest::newRow("limitation") << "诉讼时效期间"
+                                << "诉讼时效期间（3年，民法典第一百八十八条）";
+    QTest::newRow("labour limitation") << "劳动争议仲裁时效"
+                                       << "劳动争议仲裁时效（1年，劳动争议调解仲裁法第二十七条）";
+    QTest::newRow("suing after an award") << "不服劳动仲裁裁决起诉期"
+                                          << "不服劳动仲裁裁决起诉期（15日，劳动争议调解仲裁法第四十八条、第五十条）";
+    QTest::newRow("setting aside") << "用人单位申请撤销终局裁决期"
+                                   << "用人单位申请撤销终局裁决期（30日，劳动争议调解仲裁法第四十九条）";
+    QTest::newRow("criminal judgment") << "刑事判决上诉期"
+                                       << "刑事判决上诉期（10日，刑事诉讼法第二百三十条）";
+    QTest::newRow("criminal ruling") << "刑事裁定上诉期"
+                                     << "刑事裁定上诉期（5日，刑事诉讼法第二百三十条）";
+    QTest::newRow("custom") << "自定义期间"
+                            << "自定义期间";
 }
 
 void TestDeadlineCalc::ruleCaptions()
@@ -267,7 +278,8 @@ void TestDeadlineCalc::quotedArticles()
 {
     const QString appeal = QuotedArticleText({"民事诉讼法", 171});
     QVERIFY(appeal.startsWith(QStringLiteral("《中华人民共和国民事诉讼法》（2023年修正")));
-    QVERIFY(appeal.contains(QStringLiteral("第一百七十一条：当事人不服地方人民法院第一审判决的，有权在判决书送达之日起十五日内")));
+    QVERIFY(appeal.contains(
+        QStringLiteral("第一百七十一条：当事人不服地方人民法院第一审判决的，有权在判决书送达之日起十五日内")));
     // The 2023 number of the retrial article rests on one source: the quote says so.
     QVERIFY(QuotedArticleText({"民事诉讼法", 216}).contains(QStringLiteral("未核实")));
     for (const ArticleRef& ref : DeadlineArticles())

@@ -88,19 +88,33 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("daysLeft");
         QTest::newRow("judgment served 2026-09-11") << kJudgment << "2026-09-11" << true << "2026-09-12"
-                                                    << "2026-09-26" << "2026-09-28" << "16";
-        QTest::newRow("ruling served 2026-09-11")
-            << kRuling << "2026-09-11" << true << "2026-09-12" << "2026-09-21" << "2026-09-21" << "9";
-        QTest::newRow("National Day") << kJudgment << "2026-09-18" << true << "2026-09-19" << "2026-10-03"
-                                      << "2026-10-08" << "26";
+                                                    << "2026-09-26"
+                                                    << "2026-09-28"
+                                                    << "16";
+        QTest::newRow("ruling served 2026-09-11") << kRuling << "2026-09-11" << true << "2026-09-12"
+                                                  << "2026-09-21"
+                                                  << "2026-09-21"
+                                                  << "9";
+        QTest::newRow("National Day") << kJudgment << "2026-09-18" << true << "2026-09-19"
+                                      << "2026-10-03"
+                                      << "2026-10-08"
+                                      << "26";
         QTest::newRow("National Day, not moved") << kJudgment << "2026-09-18" << false << "2026-09-19"
-                                                 << "2026-10-03" << "2026-10-03" << "21";
+                                                 << "2026-10-03"
+                                                 << "2026-10-03"
+                                                 << "21";
         QTest::newRow("6 months from 2025-08-31") << kRetrial << "2025-08-31" << true << "2025-09-01"
-                                                  << "2026-02-28" << "2026-02-28" << "-196";
+                                                  << "2026-02-28"
+                                                  << "2026-02-28"
+                                                  << "-196";
         QTest::newRow("3 years from 2023-02-28") << kLimitation << "2023-02-28" << true << "2023-03-01"
-                                                 << "2026-02-28" << "2026-02-28" << "-196";
-        QTest::newRow("Spring Festival") << kDefence << "2026-02-01" << true << "2026-02-02" << "2026-02-16"
-                                         << "2026-02-24" << "-200";
+                                                 << "2026-02-28"
+                                                 << "2026-02-28"
+                                                 << "-196";
+        QTest::newRow("Spring Festival") << kDefence << "2026-02-01" << true << "2026-02-02"
+                                         << "2026-02-16"
+                                         << "2026-02-24"
+                                         << "-200";
     }
     void lastDays()
     {
@@ -160,7 +174,8 @@ private slots:
         auto screen = OpenScreen(QStringLiteral("DeadlineForm"));
         MessageCapture messages;
         Compute(screen.get(), kJudgment, QStringLiteral("2026-13-01"));
-        QVERIFY2(messages.last().contains(QStringLiteral("“起算事件日”“2026-13-01”不是日期")), qPrintable(messages.last()));
+        QVERIFY2(messages.last().contains(QStringLiteral("“起算事件日”“2026-13-01”不是日期")),
+                 qPrintable(messages.last()));
         QVERIFY(Text(screen.get(), QStringLiteral("期间届满日")).isEmpty());
     }
 
@@ -249,8 +264,10 @@ for ev in cal.walk('VEVENT'):
         QTest::addColumn<QString>("end");
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QString>("note");
-        QTest::newRow("September 2026") << "2026-09-01" << "2026-09-30" << QStringList{"29", "22", "8"} << "";
-        QTest::newRow("into 2027") << "2026-12-28" << "2027-01-03" << QStringList{"6", "5", "2"} << kNote2027;
+        QTest::newRow("September 2026") << "2026-09-01"
+                                        << "2026-09-30" << QStringList{"29", "22", "8"} << "";
+        QTest::newRow("into 2027") << "2026-12-28"
+                                   << "2027-01-03" << QStringList{"6", "5", "2"} << kNote2027;
     }
     void dateSpans()
     {
@@ -267,7 +284,8 @@ for ev in cal.walk('VEVENT'):
         QCOMPARE(Texts(screen.get(), {"相隔天数", "工作日天数", "休息日天数"}), results);
         QCOMPARE(Text(screen.get(), QStringLiteral("节假日提示")), note);
         const QString printed = PrintText(screen.get());
-        QVERIFY(printed.startsWith(QStringLiteral("开始日期:%1\r\n结束日期:%2\r\n相隔天数:%3").arg(start, end, results[0])));
+        QVERIFY(printed.startsWith(
+            QStringLiteral("开始日期:%1\r\n结束日期:%2\r\n相隔天数:%3").arg(start, end, results[0])));
         QCOMPARE(printed.contains(kNote2027), !note.isEmpty());
     }
 

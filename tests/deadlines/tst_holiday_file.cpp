@@ -31,9 +31,12 @@ void TestHolidayFile::badRowsAreReported_data()
     QTest::addColumn<QByteArray>("row");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("what");
-    QTest::newRow("no such day") << QByteArray("2027-02-30,休息,春节") << "日期" << "“2027-02-30”不是日期";
-    QTest::newRow("empty date") << QByteArray(",休息,春节") << "日期" << "缺少日期";
-    QTest::newRow("unknown arrangement") << QByteArray("2027-02-06,放假,春节") << "安排" << "应为“休息”或“上班”";
+    QTest::newRow("no such day") << QByteArray("2027-02-30,休息,春节") << "日期"
+                                 << "“2027-02-30”不是日期";
+    QTest::newRow("empty date") << QByteArray(",休息,春节") << "日期"
+                                << "缺少日期";
+    QTest::newRow("unknown arrangement") << QByteArray("2027-02-06,放假,春节") << "安排"
+                                         << "应为“休息”或“上班”";
 }
 
 void TestHolidayFile::badRowsAreReported()
@@ -41,7 +44,8 @@ void TestHolidayFile::badRowsAreReported()
     QFETCH(QByteArray, row);
     QFETCH(QString, column);
     QFETCH(QString, what);
-    const QByteArray bytes = "日期,安排,节日,备注\r\n2027-02-05,休息,春节,x\r\n" + row + "\r\n2027-02-07,上班,春节,\r\n";
+    const QByteArray bytes =
+        "日期,安排,节日,备注\r\n2027-02-05,休息,春节,x\r\n" + row + "\r\n2027-02-07,上班,春节,\r\n";
     const HolidayFileRead read = ReadHolidayFile(bytes, QStringLiteral("/f/法定节假日.csv"), HolidaySource::UserFile);
     QCOMPARE(read.days.size(), 2);
     QCOMPARE(read.problems.size(), 1);

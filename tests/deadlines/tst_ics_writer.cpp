@@ -42,11 +42,16 @@ void TestIcsWriter::escapesText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("escaped");
-    QTest::newRow("plain") << "上诉期" << "上诉期";
-    QTest::newRow("comma, semicolon") << "a,b;c" << "a\\,b\\;c";
-    QTest::newRow("backslash first") << "a\\n" << "a\\\\n";
-    QTest::newRow("line breaks") << "a\r\nb\nc\rd" << "a\\nb\\nc\\nd";
-    QTest::newRow("colon stays") << "依据：第85条" << "依据：第85条";
+    QTest::newRow("plain") << "上诉期"
+                           << "上诉期";
+    QTest::newRow("comma, semicolon") << "a,b;c"
+                                      << "a\\,b\\;c";
+    QTest::newRow("backslash first") << "a\\n"
+                                     << "a\\\\n";
+    QTest::newRow("line breaks") << "a\r\nb\nc\rd"
+                                 << "a\\nb\\nc\\nd";
+    QTest::newRow("colon stays") << "依据：第85条"
+                                 << "依据：第85条";
 }
 
 void TestIcsWriter::escapesText()
