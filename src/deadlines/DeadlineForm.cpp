@@ -105,7 +105,6 @@ DeadlineForm::DeadlineForm(QWidget* parent) : ToolForm(QStringLiteral("DeadlineF
     list(kReminders)->setCurrentText(QStringLiteral("提前3天和7天"));
     for (const QString& name : {kStart, kNaturalEnd, kEnd, kExplanation, kDaysLeft, kBasis})
         field(name)->setReadOnly(true);
-    field(kEvent)->setPlaceholderText(QStringLiteral("如2026-09-11"));
     for (const QString& name : {kNote, kExported}) {
         auto* label = control<QLabel>(name);
         label->setWordWrap(true);
@@ -161,6 +160,10 @@ void DeadlineForm::ruleChosen()
     } else {
         field(kLength)->clear();
     }
+    // What the period runs from: the day of service, of receipt, of knowledge…
+    const QString eventName = QString::fromUtf8(rule->eventName);
+    field(kEvent)->setPlaceholderText(eventName + QStringLiteral("，如2026-09-11"));
+    field(kEvent)->setToolTip(eventName);
     // 在押 applies to criminal periods only.
     checkBox(kCustody)->setEnabled(rule->criminal());
     if (!rule->criminal())
@@ -232,7 +235,8 @@ QStringList DeadlineForm::printLines() const
     const DeadlineRule* rule = FindDeadlineRule(text(kRule));
     if (rule && rule->custom)
         lines << kLength + QStringLiteral(":") + text(kLength) + text(kUnit);
-    lines << kEvent + QStringLiteral(":") + text(kEvent);
+    lines << kEvent + QStringLiteral(":") + text(kEvent) +
+                 (rule ? QStringLiteral("（%1）").arg(QString::fromUtf8(rule->eventName)) : QString());
     lines << kMove + QStringLiteral(":") + YesNo(checkBox(kMove)->isChecked());
     if (rule && rule->criminal())
         lines << kCustody + QStringLiteral(":") + YesNo(checkBox(kCustody)->isChecked());
