@@ -187,10 +187,10 @@ bool HolidayDialog::readRows(QList<HolidayDay>& days)
     QSet<QDate> seen;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         QTableWidgetItem* dateItem = m_table->item(row, DateColumn);
-        if (!dateItem->flags().testFlag(Qt::ItemIsEditable)) {
-            seen << ReadDate(dateItem->text()).value_or(QDate());
-            continue; // the program's own row
-        }
+        // The program's own rows stay as they are; a row of the user's for
+        // the same date corrects it.
+        if (!dateItem->flags().testFlag(Qt::ItemIsEditable))
+            continue;
         const std::optional<QDate> date = ReadDate(dateItem->text());
         QString problem;
         if (!date)

@@ -310,6 +310,24 @@ for ev in cal.walk('VEVENT'):
         QCOMPARE(Texts(screen.get(), {"工作日天数", "休息日天数", "节假日提示"}), (QStringList{"0", "1", ""}));
     }
 
+    void holidayDialogCorrectsABuiltInDay()
+    {
+        auto screen = OpenScreen(QStringLiteral("DateSpanForm"));
+        Type(screen.get(), QStringLiteral("开始日期"), QStringLiteral("2026-09-26"));
+        Type(screen.get(), QStringLiteral("结束日期"), QStringLiteral("2026-09-26"));
+        OnNextModal([](QWidget* dialog) {
+            auto* table = Child<QTableWidget>(dialog, QStringLiteral("节假日表"));
+            Click(dialog, QStringLiteral("添加行按钮"));
+            const int row = table->rowCount() - 1;
+            table->item(row, 0)->setText(QStringLiteral("2026-09-26"));
+            qobject_cast<QComboBox*>(table->cellWidget(row, 1))->setCurrentText(QStringLiteral("上班"));
+            Click(dialog, QStringLiteral("确定按钮"));
+        });
+        Click(screen.get(), QStringLiteral("节假日数据按钮"));
+        Click(screen.get(), QStringLiteral("计算按钮"));
+        QCOMPARE(Texts(screen.get(), {"工作日天数", "休息日天数"}), (QStringList{"1", "0"}));
+    }
+
     void builtInDaysCannotBeChanged()
     {
         auto screen = OpenScreen(QStringLiteral("DateSpanForm"));
