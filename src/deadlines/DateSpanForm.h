@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ToolForm.h"
+#include "frame/ToolForm.h"
 
 // "计算日期间隔": the days between two dates, and the working days and rest
 // days from the first to the last, both included, by the statutory holiday

@@ -1,6 +1,5 @@
 #include "deadlines/DeadlineForm.h"
 
-#include "app/Twips.h"
 #include "common/CalculationStopped.h"
 #include "common/Clock.h"
 #include "common/ShowMessage.h"
@@ -8,7 +7,8 @@
 #include "deadlines/HolidayDialog.h"
 #include "deadlines/HolidayReport.h"
 #include "deadlines/IcsWriter.h"
-#include "docgen/FileDialog.h"
+#include "documents/FileDialog.h"
+#include "frame/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
-#include "app/ToolForm.h"
 #include "deadlines/DeadlineCalc.h"
+#include "frame/ToolForm.h"
 
 #include <optional>
 

@@ -1,12 +1,14 @@
 // The deadline and date-span screens as a lawyer uses them: choose the
 // period, type the day of service, press "计算" (or Enter), read the last day,
 // print it, export it to a calendar; count the working days of a month.
-#include "ScreenDriver.h"
-#include "StandardsFolders.h"
 #include "common/Clock.h"
 #include "common/ShowMessage.h"
 #include "deadlines/HolidayFile.h"
-#include "docgen/FileDialog.h"
+#include "documents/FileDialog.h"
+#include "shell/HomeForm.h"
+#include "shell/Navigator.h"
+#include "support/ScreenDriver.h"
+#include "support/StandardsFolders.h"
 
 #include <QCheckBox>
 #include <QProcess>
@@ -58,6 +60,40 @@ private slots:
     {
         Clock::reset();
         TestFolders::clear();
+    }
+
+    void homeButtonsOpenTheScreens_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("deadline") << "计算期间按钮"
+                                  << "计算期间届满日"
+                                  << "DeadlineForm";
+        QTest::newRow("date span") << "计算日期间隔按钮"
+                                   << "计算日期间隔"
+                                   << "DateSpanForm";
+    }
+    void homeButtonsOpenTheScreens()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        QFETCH(QString, screen);
+        auto* home = new HomeForm;
+        home->show();
+        auto* homeButton = Child<QPushButton>(home, button);
+        QVERIFY(homeButton);
+        QCOMPARE(homeButton->text(), caption);
+        QTest::mouseClick(homeButton, Qt::LeftButton);
+        Settle();
+        QWidget* opened = FindScreen(screen);
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), caption);
+        if (HomeForm* loaded = Navigator::LoadedHome())
+            Navigator::ForgetHome(loaded);
+        delete opened;
+        delete home;
+        Settle();
     }
 
     void listsOfTheScreen()

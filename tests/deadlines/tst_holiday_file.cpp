@@ -1,7 +1,7 @@
 // The firm's holiday file: read, merged day by day over the built-in rows,
 // bad rows reported by file, line and column, a year saved into the user's file.
-#include "StandardsFolders.h"
 #include "deadlines/HolidayFile.h"
+#include "support/StandardsFolders.h"
 
 #include <QTest>
 
