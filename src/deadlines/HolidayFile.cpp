@@ -56,7 +56,7 @@ HolidayFileRead ReadHolidayFile(const QByteArray& bytes, const QString& path, Ho
     HolidayFileRead read;
     const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
     const auto problem = [&](int line, const QString& column, const QString& what) {
-        read.problems << StandardsProblem{path, digest, line, column, what};
+        read.problems << HolidayProblem{path, digest, line, column, what};
     };
     const QList<CsvRecord> records = ParseCsv(DecodeCsvText(bytes));
     if (records.isEmpty())
@@ -108,7 +108,7 @@ HolidayTable LoadHolidayTable()
     for (const StandardsFile& file : StandardsFiles(kHolidayFileName)) {
         QFile in(file.path);
         if (!in.open(QIODevice::ReadOnly)) {
-            table.problems << StandardsProblem{file.path, QByteArray(), 0, QString(),
+            table.problems << HolidayProblem{file.path, QByteArray(), 0, QString(),
                                                QStringLiteral("无法读取（%1），未使用").arg(in.errorString())};
             continue;
         }
@@ -186,4 +186,14 @@ bool SaveUserHolidayYear(int year, const QList<HolidayDay>& days, QString* error
     if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
         return fail(QStringLiteral("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), out.errorString()));
     return true;
+}
+
+QList<HolidayProblem> TakeUnreportedHolidayProblems(const QList<HolidayProblem>& problems)
+{
+    return TakeUnreportedProblems(problems);
+}
+
+void ForgetReportedHolidayProblems()
+{
+    ForgetReportedProblems();
 }

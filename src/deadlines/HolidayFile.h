@@ -17,6 +17,9 @@
 // This file is the one place that reads and writes the holiday file; the
 // rest of the program sees a HolidayCalendar.
 
+// A row (or the whole file) that cannot be used: file, line, column and why.
+using HolidayProblem = StandardsProblem;
+
 inline const QString kHolidayFileName = QStringLiteral("法定节假日.csv");
 inline const QString kHolidayDateColumn = QStringLiteral("日期");
 inline const QString kHolidayKindColumn = QStringLiteral("安排");
@@ -24,7 +27,7 @@ inline const QString kHolidayFestivalColumn = QStringLiteral("节日");
 
 struct HolidayFileRead {
     QList<HolidayDay> days;
-    QList<StandardsProblem> problems; // file, line and column of each row not used
+    QList<HolidayProblem> problems; // file, line and column of each row not used
 };
 
 // The rows of one file's bytes; a row whose date or arrangement cannot be
@@ -33,7 +36,7 @@ HolidayFileRead ReadHolidayFile(const QByteArray& bytes, const QString& path, Ho
 
 struct HolidayTable {
     HolidayCalendar calendar;
-    QList<StandardsProblem> problems;
+    QList<HolidayProblem> problems;
 };
 // The built-in rows overlaid with the rows of every holiday file there is.
 HolidayTable LoadHolidayTable();
@@ -42,3 +45,9 @@ HolidayTable LoadHolidayTable();
 // year), keeping the file's other rows and columns; the folder is made when
 // needed. False, with the reason in `error`, when it cannot be written.
 bool SaveUserHolidayYear(int year, const QList<HolidayDay>& days, QString* error = nullptr);
+
+// The problems whose file has not been reported yet in this run (in the
+// content it has now); they count as reported from then on.
+QList<HolidayProblem> TakeUnreportedHolidayProblems(const QList<HolidayProblem>& problems);
+// For tests: forgets what was reported.
+void ForgetReportedHolidayProblems();

@@ -5,10 +5,10 @@
 HolidayCalendar LoadAndReportHolidays()
 {
     const HolidayTable table = LoadHolidayTable();
-    const QList<StandardsProblem> problems = TakeUnreportedProblems(table.problems);
+    const QList<HolidayProblem> problems = TakeUnreportedHolidayProblems(table.problems);
     if (!problems.isEmpty()) {
         QStringList lines{QStringLiteral("节假日数据文件中有以下数据不能使用，已略过；其余数据照常使用。")};
-        for (const StandardsProblem& problem : problems)
+        for (const HolidayProblem& problem : problems)
             lines << problem.message();
         ShowMessage(lines.join(QLatin1Char('\n')), QMessageBox::Warning);
     }

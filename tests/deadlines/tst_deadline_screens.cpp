@@ -54,7 +54,7 @@ private slots:
         Clock::setToday(QDate(2026, 9, 12));
         TestFolders::clear();
         QStandardPaths::setTestModeEnabled(true);
-        ForgetReportedProblems();
+        ForgetReportedHolidayProblems();
     }
     void cleanup()
     {

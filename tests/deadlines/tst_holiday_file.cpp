@@ -49,7 +49,7 @@ void TestHolidayFile::badRowsAreReported()
     const HolidayFileRead read = ReadHolidayFile(bytes, QStringLiteral("/f/法定节假日.csv"), HolidaySource::UserFile);
     QCOMPARE(read.days.size(), 2);
     QCOMPARE(read.problems.size(), 1);
-    const StandardsProblem& problem = read.problems.first();
+    const HolidayProblem& problem = read.problems.first();
     QCOMPARE(problem.line, 3);
     QCOMPARE(problem.column, column);
     QVERIFY2(problem.what.contains(what), qPrintable(problem.what));
