@@ -52,23 +52,20 @@ QString DeadlineRule::caption() const
 
 QList<ArticleRef> DeadlineRule::countingArticles(PeriodUnit unitUsed) const
 {
-    QList<ArticleRef> articles;
+    const bool monthsOrYears = unitUsed != PeriodUnit::Day;
     switch (counting) {
     case CountingLaw::CivilProcedure:
-        articles << kCivilProcedurePeriods;
-        if (unitUsed != PeriodUnit::Day)
-            articles << kCorrespondingDay;
-        break;
+        if (monthsOrYears)
+            return {kCivilProcedurePeriods, kCorrespondingDay};
+        return {kCivilProcedurePeriods};
     case CountingLaw::CivilCode:
-        articles << ArticleRef{"民法典", 201} << kCorrespondingDay << ArticleRef{"民法典", 203};
-        if (unitUsed == PeriodUnit::Day)
-            articles.removeOne(kCorrespondingDay);
-        break;
+        if (monthsOrYears)
+            return {{"民法典", 201}, kCorrespondingDay, {"民法典", 203}};
+        return {{"民法典", 201}, {"民法典", 203}};
     case CountingLaw::Criminal:
-        articles << kCriminalPeriods;
         break;
     }
-    return articles;
+    return {kCriminalPeriods};
 }
 
 QString DeadlineRule::movingRule() const
@@ -132,36 +129,6 @@ const DeadlineRule* FindDeadlineRule(const QString& caption)
         if (rule.caption() == caption)
             return &rule;
     return nullptr;
-}
-
-QList<ArticleRef> DeadlineArticles()
-{
-    return {
-        {"民法典", 188},
-        {"民法典", 200},
-        {"民法典", 201},
-        {"民法典", 202},
-        {"民法典", 203},
-        {"民法典", 204},
-        {"民事诉讼法", 85},
-        {"民事诉讼法", 128},
-        {"民事诉讼法", 171},
-        {"民事诉讼法", 216},
-        {"民事诉讼法", 227},
-        {"民事诉讼法", 250},
-        {"劳动争议调解仲裁法", 27},
-        {"劳动争议调解仲裁法", 47},
-        {"劳动争议调解仲裁法", 48},
-        {"劳动争议调解仲裁法", 49},
-        {"劳动争议调解仲裁法", 50},
-        {"刑事诉讼法", 105},
-        {"刑事诉讼法", 230},
-    };
-}
-
-QList<ArticleRef> DateSpanArticles()
-{
-    return {{"全国年节及纪念日放假办法", 2}, {"全国年节及纪念日放假办法", 6}, {"全国年节及纪念日放假办法", 7}};
 }
 
 const QList<ReminderChoice>& ReminderChoices()

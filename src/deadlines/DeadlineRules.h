@@ -52,11 +52,6 @@ QString UnitSuffix(PeriodUnit unit);
 QStringList PeriodUnitNames();
 std::optional<PeriodUnit> PeriodUnitOfName(const QString& name);
 
-// Every article the deadline calculation applies (for the legal-basis window).
-QList<ArticleRef> DeadlineArticles();
-// The articles the date-span calculation applies.
-QList<ArticleRef> DateSpanArticles();
-
 // The reminders a calendar entry can carry: "提前3天和7天" → {3, 7}.
 struct ReminderChoice {
     const char* caption;

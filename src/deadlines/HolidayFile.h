@@ -1,6 +1,7 @@
 #pragma once
+#include "datafiles/DataFileDefinition.h"
+#include "datafiles/DataProblem.h"
 #include "deadlines/HolidayCalendar.h"
-#include "standards/StandardsTable.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,16 +15,21 @@
 // a file's row for a date replaces the row of that date from below, so a firm
 // can correct one day or enter a whole new year.
 //
-// This file is the one place that reads and writes the holiday file; the
-// rest of the program sees a HolidayCalendar.
+// The file is one kind of the firm's data files (datafiles/DataFileReader.h):
+// read within its limits, every bad row reported by file, line and column,
+// saved without losing the file's other rows and columns. This file is the
+// one place that knows so; the rest of the program sees a HolidayCalendar.
 
 // A row (or the whole file) that cannot be used: file, line, column and why.
-using HolidayProblem = StandardsProblem;
+using HolidayProblem = DataProblem;
 
 inline const QString kHolidayFileName = QStringLiteral("法定节假日.csv");
 inline const QString kHolidayDateColumn = QStringLiteral("日期");
 inline const QString kHolidayKindColumn = QStringLiteral("安排");
 inline const QString kHolidayFestivalColumn = QStringLiteral("节日");
+
+// The file's definition: key 日期 (a date), 安排 (休息 or 上班), 节日 (optional).
+const DataFileDefinition& HolidayDataDefinition();
 
 struct HolidayFileRead {
     QList<HolidayDay> days;
@@ -41,9 +47,12 @@ struct HolidayTable {
 // The built-in rows overlaid with the rows of every holiday file there is.
 HolidayTable LoadHolidayTable();
 
-// Replaces the rows of `year` in the user's own file by `days` (dates of that
-// year), keeping the file's other rows and columns; the folder is made when
-// needed. False, with the reason in `error`, when it cannot be written.
+// Writes `days` (dates of `year`) into the user's own file, a row of the same
+// date replaced, the file's other rows and columns kept; the folder is made
+// when needed. A day of that year the file lists but `days` no longer holds
+// is written as the day it is without an arrangement (a weekday 上班, a
+// weekend day 休息), so that it changes nothing. False, with the reason in
+// `error`, when it cannot be written.
 bool SaveUserHolidayYear(int year, const QList<HolidayDay>& days, QString* error = nullptr);
 
 // The problems whose file has not been reported yet in this run (in the

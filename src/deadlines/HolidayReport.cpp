@@ -8,8 +8,7 @@ HolidayCalendar LoadAndReportHolidays()
     const QList<HolidayProblem> problems = TakeUnreportedHolidayProblems(table.problems);
     if (!problems.isEmpty()) {
         QStringList lines{QStringLiteral("节假日数据文件中有以下数据不能使用，已略过；其余数据照常使用。")};
-        for (const HolidayProblem& problem : problems)
-            lines << problem.message();
+        lines << ProblemReportLines(problems);
         ShowMessage(lines.join(QLatin1Char('\n')), QMessageBox::Warning);
     }
     return table.calendar;

@@ -12,7 +12,7 @@ struct ScreenInfo {
     const char* caption;     // window caption (and title of a calculator)
     int panelHeight = 0;     // 1/1440 inch
     bool calculator = false; // 计算/打印/清空 and the two area headings
-    int legalPage = 0;       // 0: no 法条依据 button
+    bool legalBasis = false; // a 法条依据 button, showing the articles law::ArticlesForScreen names
     const ResultScreenLayout* resultLayout = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include "frame/PrintPreviewForm.h"
 #include "frame/ScreenInfo.h"
 #include "frame/Twips.h"
+#include "law/widgets/LegalBasisWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -136,10 +137,11 @@ void ToolForm::buildFrame()
     connect(addFrameButton("返回按钮", "返回"), &QPushButton::clicked, this, &QWidget::close);
     if (m_entry->calculator)
         connect(addFrameButton("清空按钮", "清空"), &QPushButton::clicked, this, &ToolForm::reloadScreen);
-    if (m_entry->legalPage != 0) {
-        const int page = m_entry->legalPage;
+    if (m_entry->legalBasis) {
         connect(addFrameButton("法条依据按钮", "法条依据"), &QPushButton::clicked, this,
-                [page] { OpenUrl(Config::LegalBasisPage(page)); });
+                [this] {
+                    LegalBasisWindow::ShowForScreen(objectName(), QString::fromUtf8(m_entry->caption), this);
+                });
     }
     MakeFooterLine(m_panel);
     MakeLinkLabel(m_panel);

@@ -4,8 +4,11 @@
 #include "deadlines/DeadlineRules.h"
 #include "deadlines/HolidayCalendar.h"
 #include "deadlines/LegalTexts.h"
+#include "law/ScreenArticles.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 class TestDeadlineCalc : public QObject {
     Q_OBJECT
@@ -245,7 +248,7 @@ void TestDeadlineCalc::ruleCaptions()
     // Every article a rule names is quoted word for word somewhere in the program.
     bool moveQuoted = false;
     for (const ArticleRef& ref : rule.setBy + rule.countingArticles(rule.unit)) {
-        QVERIFY2(FindQuotedArticle(ref), qPrintable(ArticleName(ref)));
+        QVERIFY2(IsQuoted(ref), qPrintable(ArticleName(ref)));
         moveQuoted = moveQuoted || QuotedArticleText(ref).contains(rule.movingRuleText());
     }
     // The sentence the working quotes for a move off rest days is the statute's own.
@@ -282,8 +285,18 @@ void TestDeadlineCalc::quotedArticles()
         QStringLiteral("第一百七十一条：当事人不服地方人民法院第一审判决的，有权在判决书送达之日起十五日内")));
     // The 2023 number of the retrial article rests on one source: the quote says so.
     QVERIFY(QuotedArticleText({"民事诉讼法", 216}).contains(QStringLiteral("未核实")));
-    for (const ArticleRef& ref : DeadlineArticles())
-        QVERIFY2(FindQuotedArticle(ref), qPrintable(ArticleName(ref)));
+    // The legal-basis window shows every article a deadline may apply.
+    const auto shown = law::ArticlesForScreen(u"DeadlineForm");
+    for (const DeadlineRule& rule : DeadlineRules())
+        for (const ArticleRef& ref :
+             rule.setBy + rule.countingArticles(rule.unit) + rule.countingArticles(PeriodUnit::Month))
+            QVERIFY2(std::any_of(shown.begin(), shown.end(),
+                                 [&](const ArticleRef& s) {
+                                     return s.number == ref.number && QByteArray(s.key) == QByteArray(ref.key);
+                                 }),
+                     qPrintable(ArticleName(ref)));
+    for (const ArticleRef& ref : shown)
+        QVERIFY2(IsQuoted(ref), qPrintable(ArticleName(ref)));
 }
 
 void TestDeadlineCalc::readsDates_data()

@@ -17,6 +17,7 @@ private slots:
     void userRowsWin();
     void newYearIsEntered();
     void savingAYearKeepsTheOtherRows();
+    void aDayTakenOutChangesNothing();
 };
 
 namespace {
@@ -32,11 +33,11 @@ void TestHolidayFile::badRowsAreReported_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("what");
     QTest::newRow("no such day") << QByteArray("2027-02-30,休息,春节") << "日期"
-                                 << "“2027-02-30”不是日期";
+                                 << "“2027-02-30”不是有效的日期";
     QTest::newRow("empty date") << QByteArray(",休息,春节") << "日期"
                                 << "缺少日期";
     QTest::newRow("unknown arrangement") << QByteArray("2027-02-06,放假,春节") << "安排"
-                                         << "应为“休息”或“上班”";
+                                         << "“放假”不是可填的内容（应为休息、上班之一）";
 }
 
 void TestHolidayFile::badRowsAreReported()
@@ -113,6 +114,24 @@ void TestHolidayFile::savingAYearKeepsTheOtherRows()
     QVERIFY(table.problems.isEmpty());
     QVERIFY(table.calendar.isRestDay(D("2027-02-06")));
     QVERIFY(table.calendar.isWorkingDay(D("2026-09-21")));
+}
+
+void TestHolidayFile::aDayTakenOutChangesNothing()
+{
+    TestFolders folders;
+    // A slip: Friday 2027-01-08 entered as a rest day, then taken out of the list.
+    QVERIFY(SaveUserHolidayYear(2027, {{D("2027-01-01"), DayArrangement::Rest, QStringLiteral("元旦"), {}, {}},
+                                       {D("2027-01-08"), DayArrangement::Rest, QString(), {}, {}},
+                                       {D("2027-01-09"), DayArrangement::Work, QString(), {}, {}}}));
+    QVERIFY(LoadHolidayTable().calendar.isRestDay(D("2027-01-08")));
+    QString error;
+    QVERIFY2(
+        SaveUserHolidayYear(2027, {{D("2027-01-01"), DayArrangement::Rest, QStringLiteral("元旦"), {}, {}}}, &error),
+        qPrintable(error));
+    const HolidayCalendar calendar = LoadHolidayTable().calendar;
+    QVERIFY(calendar.isWorkingDay(D("2027-01-08"))); // a Friday again
+    QVERIFY(calendar.isRestDay(D("2027-01-09")));    // a Saturday again
+    QVERIFY(calendar.isRestDay(D("2027-01-01")));
 }
 
 QTEST_GUILESS_MAIN(TestHolidayFile)

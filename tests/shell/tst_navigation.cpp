@@ -259,7 +259,10 @@ void NavigationTest::legalBasisOpensThePage()
     Click(openHome(), button);
     QWidget* tool = FindScreen(screen);
     Click(tool, "法条依据按钮");
-    QCOMPARE(m_opened, QStringList{"http://www.example.com/Topic.aspx?Id=" + page});
+    // The articles are shown inside the program; no web page is opened.
+    QVERIFY(m_opened.isEmpty());
+    QWidget* basis = tool->findChild<QWidget*>(QStringLiteral("LegalBasisWindow"));
+    QVERIFY(basis && basis->isVisible());
     QVERIFY(tool->isVisible());
     m_opened.clear();
     QTest::mouseClick(Child<QLabel>(tool, "主页"), Qt::LeftButton);

@@ -35,7 +35,7 @@ protected:
 };
 
 const ScreenEntry kTrialEntry{
-    {"TrialForm", "试用工具", 4000, true, 0}, "试用工具按钮", "试用工具", "试 用", []() -> QWidget* {
+    {"TrialForm", "试用工具", 4000, true, false}, "试用工具按钮", "试用工具", "试 用", []() -> QWidget* {
         return new TrialForm;
     }};
 
