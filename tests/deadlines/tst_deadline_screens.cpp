@@ -101,6 +101,7 @@ private slots:
         auto screen = OpenScreen(QStringLiteral("DeadlineForm"));
         QVERIFY(screen);
         QCOMPARE(screen->windowTitle(), QStringLiteral("计算期间届满日"));
+        QVERIFY(screen->findChild<QPushButton*>(QStringLiteral("法条依据按钮")));
         const QStringList items = Items(screen.get(), QStringLiteral("事由"));
         QCOMPARE(items.first(), kJudgment);
         QCOMPARE(items.last(), kCustom);
