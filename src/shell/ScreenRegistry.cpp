@@ -2,6 +2,8 @@
 
 #include "compensation/DeathCompForm.h"
 #include "compensation/DisabilityCompForm.h"
+#include "deadlines/DateSpanForm.h"
+#include "deadlines/DeadlineForm.h"
 #include "docgen/BailApplicationForm.h"
 #include "docgen/BreachLetterForm.h"
 #include "docgen/CivilEngagementForm.h"
@@ -258,6 +260,16 @@ QList<ScreenEntry> BuiltInScreens()
          "金额大写",
          "实 用 工 具",
          Make<AmountInWordsForm>},
+        {{"DeadlineForm", "计算期间届满日", 8172, true, true},
+         "计算期间按钮",
+         "计算期间届满日",
+         "期 间 计 算",
+         Make<DeadlineForm>},
+        {{"DateSpanForm", "计算日期间隔", 5412, true, true},
+         "计算日期间隔按钮",
+         "计算日期间隔",
+         "期 间 计 算",
+         Make<DateSpanForm>},
     };
 }
 

@@ -2,6 +2,7 @@
 // back however it is closed; "清空" reloads the tool and unloads the home.
 #include "common/Config.h"
 #include "common/Hyperlink.h"
+#include "common/Numbers.h"
 #include "common/ShowMessage.h"
 #include "frame/Twips.h"
 #include "shell/HomeForm.h"
