@@ -27,6 +27,8 @@ constexpr ScreenEntry kScreens[] = {
     {"BailApplicationForm", "生成取保侯审申请书", 6132, false, 0},
     {"CivilEngagementForm", "生成委托律师合同民事类", 8772, false, 0},
     {"CriminalEngagementForm", "生成委托律师合同刑事类", 9612, false, 0},
+    {"InterestForm", "计算利息", 14120, true, 0},
+    {"DelayInterestForm", "计算迟延履行期间的债务利息", 15720, true, 0},
 };
 } // namespace
 

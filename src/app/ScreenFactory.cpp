@@ -24,6 +24,8 @@
 #include "UrbanDisabilityCompForm.h"
 #include "WorkDeathCompForm.h"
 #include "WorkInjuryCompForm.h"
+#include "interest/DelayInterestForm.h"
+#include "interest/InterestForm.h"
 
 #include <functional>
 #include <utility>
@@ -59,6 +61,8 @@ const std::vector<std::pair<QString, Maker>>& makers()
         {QStringLiteral("CivilEngagementForm"), [] { return new CivilEngagementForm; }},
         {QStringLiteral("CriminalEngagementForm"), [] { return new CriminalEngagementForm; }},
         {QStringLiteral("RobberySentenceForm"), [] { return new RobberySentenceForm; }},
+        {QStringLiteral("InterestForm"), [] { return new InterestForm; }},
+        {QStringLiteral("DelayInterestForm"), [] { return new DelayInterestForm; }},
     };
     return table;
 }
