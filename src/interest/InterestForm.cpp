@@ -47,7 +47,7 @@ InterestForm::InterestForm(QWidget* parent) : ToolForm(QStringLiteral("InterestF
     });
     const int afterRates = AddRateControls(panel(), Row(3), kPitch);
     AddCheckBox(panel(), "算头算尾", "算头算尾（首尾两日均计息）", 240, afterRates, 4080);
-    AddCheckBox(panel(), "民间借贷", "民间借贷（约定利率以合同成立时一年期LPR四倍为限）", 240, afterRates + kPitch, 4080);
+    AddCheckBox(panel(), "民间借贷", "民间借贷（以一年期LPR四倍为限）", 240, afterRates + kPitch, 4080);
     addControls({
         {Ctl::Label, "", "合同成立日", 240, afterRates + 2 * kPitch, 1500, 300},
         {Ctl::Field, "合同成立日", "", 1800, afterRates + 2 * kPitch, 2520, 300},

@@ -153,8 +153,11 @@ QTableWidget* AddDetailTable(QWidget* panel, int left, int top, int width, int h
     table->setObjectName(QStringLiteral("计算明细"));
     table->setHorizontalHeaderLabels(headers);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->setDefaultSectionSize(Twips(300));
+    // Figures in narrow columns, so that the source of each rate is in sight.
+    const int widths[] = {1150, 1150, 600, 1300, 900, 1150, 3000};
+    for (int column = 0; column < headers.size(); ++column)
+        table->setColumnWidth(column, Twips(widths[column]));
     table->setGeometry(TwipsRect(left, top, width, height));
     return table;
 }
@@ -246,6 +249,15 @@ void FillDetailTable(QTableWidget* table, const QList<InterestSegment>& segments
             table->setItem(row, column, item);
         }
     }
+    // The sources are long: the column takes the widest, the table scrolls.
+    // Measured on the longest text alone, which is quick for a long loan.
+    qsizetype longest = -1;
+    for (qsizetype i = 0; i < segments.size(); ++i)
+        if (longest < 0 || segments.at(i).basis.size() > segments.at(longest).basis.size())
+            longest = i;
+    if (longest >= 0)
+        table->setColumnWidth(6, std::max(Twips(3000), table->fontMetrics().horizontalAdvance(
+                                                           segments.at(longest).basis) + Twips(240)));
     table->setUpdatesEnabled(true);
 }
 
