@@ -1,5 +1,6 @@
 #include "interest/DelayInterestForm.h"
 
+#include "interest/InterestLaw.h"
 #include "interest/InterestScreenParts.h"
 #include "interest/RateDataDialog.h"
 
@@ -142,5 +143,6 @@ QStringList DelayInterestForm::printLines() const
         if (!m_result->dataNote.isEmpty())
             lines << kDataNote + u':' + m_result->dataNote;
     }
+    lines << QStringLiteral("适用法条:") + ArticlesText(DelayInterestArticles());
     return lines;
 }

@@ -95,8 +95,13 @@ RateOnDay SegmentEngine::lprRate(const QDate& day, LprTerm term) const
     const LprFixing* setBy = fixed ? fixing : m_rates.lprRateSetBy(fixing, term);
     RateOnDay rate;
     rate.yearly = MultiplyRate(fixing->rate(term), spec.multipleE4);
+    // Fixed at the start: the fixing in force on the start day, or the first
+    // fixing when the period began before there was one.
+    const QString which = !fixed                        ? QString()
+                          : m_request.start < kFirstLprDate ? QStringLiteral("首期")
+                                                            : QStringLiteral("起息日");
     rate.basis = QStringLiteral("%1LPR %2%（%3公布）%4")
-                     .arg(fixed ? QStringLiteral("起息日") + LprTermName(term) : LprTermName(term),
+                     .arg(which + LprTermName(term),
                           PercentText(fixing->rate(term)), DateText(setBy->date), MultipleSuffix(spec.multipleE4));
     rate.usesLpr = true;
     rate.lprLookUp = lookUp;

@@ -1,5 +1,6 @@
 #include "interest/InterestForm.h"
 
+#include "interest/InterestLaw.h"
 #include "interest/InterestScreenParts.h"
 #include "interest/RateDataDialog.h"
 
@@ -155,5 +156,6 @@ QStringList InterestForm::printLines() const
         if (!m_result->dataNote.isEmpty())
             lines << kDataNote + u':' + m_result->dataNote;
     }
+    lines << QStringLiteral("适用法条:") + ArticlesText(InterestArticles());
     return lines;
 }

@@ -1,5 +1,7 @@
 #include "interest/InterestLaw.h"
 
+#include <QStringList>
+
 #include <cstring>
 
 QList<LawArticle> InterestArticles()
@@ -12,6 +14,20 @@ QList<LawArticle> DelayInterestArticles()
 {
     return {{"民事诉讼法", 264},       {"迟延履行利息解释", 1}, {"迟延履行利息解释", 2},
             {"迟延履行利息解释", 3}, {"迟延履行利息解释", 4}, {"迟延履行利息解释", 7}};
+}
+
+QString ArticlesText(const QList<LawArticle>& articles)
+{
+    QStringList statutes;
+    for (int i = 0; i < articles.size(); ++i) {
+        const bool sameStatute = i > 0 && std::strcmp(articles.at(i - 1).statute, articles.at(i).statute) == 0;
+        const QString number = QStringLiteral("第%1条").arg(articles.at(i).number);
+        if (sameStatute)
+            statutes.last() += QStringLiteral("、") + number;
+        else
+            statutes << QString::fromUtf8(articles.at(i).statute) + number;
+    }
+    return statutes.join(QStringLiteral("；"));
 }
 
 QString StatuteTitle(const char* statute)

@@ -14,6 +14,10 @@ QList<LawArticle> InterestArticles();
 // 计算迟延履行期间的债务利息: 民事诉讼法 264; 迟延履行利息解释 1, 2, 3, 4, 7.
 QList<LawArticle> DelayInterestArticles();
 
+// "民法典第561条、第676条；民间借贷规定第25条": the articles for a line of
+// the working.
+QString ArticlesText(const QList<LawArticle>& articles);
+
 // The full titles the short names stand for.
 QString StatuteTitle(const char* statute);
 

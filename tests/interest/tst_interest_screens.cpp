@@ -183,6 +183,8 @@ private slots:
                  qPrintable(printed));
         QVERIFY(printed.contains(QStringLiteral("利息合计:4171.09")));
         QVERIFY(printed.contains(QStringLiteral("本金:100000")));
+        QVERIFY(printed.endsWith(QStringLiteral(
+            "适用法条:民法典第561条、第676条、第680条；民间借贷规定第25条、第27条、第28条、第31条")));
     }
 
     void capIsSaidOnScreenAndInPrint()
@@ -232,6 +234,32 @@ private slots:
         const QString printed = PrintText(form.get());
         QVERIFY(printed.contains(QStringLiteral("迟延履行天数:32")));
         QVERIFY(printed.contains(QStringLiteral("未包括此前部分")));
+        QVERIFY(printed.endsWith(
+            QStringLiteral("适用法条:民事诉讼法第264条；迟延履行利息解释第1条、第2条、第3条、第4条、第7条")));
+    }
+
+    void missingBenchmarkFigureEnteredInTheDialog()
+    {
+        standards::TestFolders folders;
+        MessageCapture messages;
+        const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
+        QString said;
+        OnNextModal([&said](QWidget* dialog) {
+            TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("调整日期")), QStringLiteral("2006-04-28"));
+            dialog->findChild<QComboBox*>(QStringLiteral("档次"))->setCurrentText(QStringLiteral("五年以上"));
+            TypeInto(dialog->findChild<QLineEdit*>(QStringLiteral("基准利率")), QStringLiteral("6.39"));
+            dialog->findChild<QPushButton*>(QStringLiteral("补录基准利率按钮"))->click();
+            said = dialog->findChild<QLabel*>(QStringLiteral("错误提示"))->text();
+            dialog->findChild<QPushButton*>(QStringLiteral("关闭按钮"))->click();
+        });
+        Click(form.get(), QStringLiteral("利率数据按钮"));
+        QCOMPARE(said, QStringLiteral("已保存2006-04-28调整的“五年以上”利率。"));
+        Enter(form.get(), {"本金=100000", "起息日=2006-05-01", "截止日=2006-06-01",
+                           "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）",
+                           "借款期限=五年以上"});
+        Click(form.get(), QStringLiteral("计算按钮"));
+        QCOMPARE(messages.messages(), QStringList());
+        QCOMPARE(DetailRows(form.get()), QStringList{"2006-05-01|2006-05-31|31|100000.00|6.39|542.71"});
     }
 
     void rateDataDialogShowsSourcesAndTakesAFixing()
