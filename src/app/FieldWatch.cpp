@@ -2,10 +2,12 @@
 
 #include "CalculationStopped.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 const QString FieldWatch::StaleWarning = QStringLiteral("输入已修改，请重新计算");
@@ -59,6 +61,20 @@ QString FieldText(const QWidget* field)
         return edit->text();
     if (const auto* box = qobject_cast<const QComboBox*>(field))
         return box->currentText();
+    if (const auto* check = qobject_cast<const QCheckBox*>(field))
+        return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const auto* table = qobject_cast<const QTableWidget*>(field)) {
+        // The filled rows: an empty row added for the next entry is no change.
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+            if (!cells.join(QString()).trimmed().isEmpty())
+                rows << cells.join(u'\t');
+        }
+        return rows.join(u'\n');
+    }
     return QString();
 }
 
@@ -76,6 +92,11 @@ void FieldWatch::watchFields()
             fields << edit;
     for (QComboBox* box : m_panel->findChildren<QComboBox*>())
         fields << box;
+    // Check boxes and tables of entries are inputs too.
+    for (QCheckBox* check : m_panel->findChildren<QCheckBox*>())
+        fields << check;
+    for (QTableWidget* table : m_panel->findChildren<QTableWidget*>())
+        fields << table;
     for (QWidget* field : fields) {
         if (field->objectName().isEmpty() || m_fields.contains(field))
             continue;
@@ -85,6 +106,10 @@ void FieldWatch::watchFields()
         else if (auto* box = qobject_cast<QComboBox*>(field)) {
             connect(box, &QComboBox::currentTextChanged, this, [this, box] { fieldChanged(box); });
             connect(box, &QComboBox::editTextChanged, this, [this, box] { fieldChanged(box); });
+        } else if (auto* check = qobject_cast<QCheckBox*>(field)) {
+            connect(check, &QCheckBox::toggled, this, [this, check] { fieldChanged(check); });
+        } else if (auto* table = qobject_cast<QTableWidget*>(field)) {
+            connect(table, &QTableWidget::itemChanged, this, [this, table] { fieldChanged(table); });
         }
     }
 }

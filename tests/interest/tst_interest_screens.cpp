@@ -238,6 +238,27 @@ private slots:
             QStringLiteral("适用法条:民事诉讼法第264条；迟延履行利息解释第1条、第2条、第3条、第4条、第7条")));
     }
 
+    void changedTableOrCheckBoxMarksTheResultsStale_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("repayment added") << "还款记录=2024-07-01/50000";
+        QTest::newRow("both ends counted") << "算头算尾=1";
+    }
+    void changedTableOrCheckBoxMarksTheResultsStale()
+    {
+        QFETCH(QString, change);
+        standards::TestFolders folders;
+        const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
+        Enter(form.get(), {"本金=100000", "起息日=2024-01-01", "截止日=2025-01-01", "利率方式=约定年利率",
+                           "年利率=3.65"});
+        Click(form.get(), QStringLiteral("计算按钮"));
+        QCOMPARE(Text(form.get(), QStringLiteral("重新计算提示")), QString());
+        Enter(form.get(), {change});
+        QCOMPARE(Text(form.get(), QStringLiteral("重新计算提示")), QStringLiteral("输入已修改，请重新计算"));
+        Click(form.get(), QStringLiteral("计算按钮"));
+        QCOMPARE(Text(form.get(), QStringLiteral("重新计算提示")), QString());
+    }
+
     void missingBenchmarkFigureEnteredInTheDialog()
     {
         standards::TestFolders folders;
