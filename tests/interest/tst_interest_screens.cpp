@@ -259,6 +259,23 @@ private slots:
         QCOMPARE(Text(form.get(), QStringLiteral("重新计算提示")), QString());
     }
 
+    void badRowOfAFirmsFileIsReportedAndTheRestUsed()
+    {
+        standards::TestFolders folders;
+        const QString file = folders.write(standards::Folder::User, QStringLiteral("贷款市场报价利率.csv"),
+                                           "公布日期,一年期,五年期以上\n2026-09-21,2.9x,3.40\n2026-10-20,2.80,3.30\n");
+        MessageCapture messages;
+        const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
+        Enter(form.get(), {"本金=1000000", "起息日=2026-10-01", "截止日=2026-10-31", "利率方式=一年期LPR的倍数"});
+        Click(form.get(), QStringLiteral("计算按钮"));
+        QCOMPARE(messages.messages().size(), 1);
+        QVERIFY2(messages.last().contains(QDir::toNativeSeparators(file) +
+                                          QStringLiteral(" 第2行，“一年期”列：“2.9x”不是利率")),
+                 qPrintable(messages.last()));
+        QCOMPARE(DetailRows(form.get()), (QStringList{"2026-10-01|2026-10-19|19|1000000.00|3.00|1561.64",
+                                                      "2026-10-20|2026-10-30|11|1000000.00|2.80|843.84"}));
+    }
+
     void missingBenchmarkFigureEnteredInTheDialog()
     {
         standards::TestFolders folders;
