@@ -10,9 +10,9 @@
 #include "interest/InterestScreenParts.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -65,17 +65,21 @@ int main(int argc, char* argv[])
     const InterestRequest request = LongLoan();
 
     InterestResult result;
-    Report("engine: 360 repayments, every fixing", [&] { result = ComputeInterest(request, rates); }, runs);
+    Report(
+        "engine: 360 repayments, every fixing", [&] { result = ComputeInterest(request, rates); }, runs);
     std::printf("  %lld segments, interest %s yuan\n", static_cast<long long>(result.segments.size()),
                 qPrintable(FenText(result.interest)));
 
     QWidget panel;
     QTableWidget* table = AddDetailTable(&panel, 0, 0, 8340, 3000);
     panel.show();
-    Report("engine and the working's table filled", [&] {
-        FillDetailTable(table, ComputeInterest(request, rates).segments);
-        app.processEvents();
-    }, runs);
+    Report(
+        "engine and the working's table filled",
+        [&] {
+            FillDetailTable(table, ComputeInterest(request, rates).segments);
+            app.processEvents();
+        },
+        runs);
 
     std::unique_ptr<QWidget> screen(CreateScreen(QStringLiteral("InterestForm")));
     screen->show();
@@ -91,10 +95,13 @@ int main(int argc, char* argv[])
         repayments->setItem(row, 1, new QTableWidgetItem(FenText(request.repayments.at(row).amount)));
     }
     auto* compute = screen->findChild<QPushButton*>(QStringLiteral("计算按钮"));
-    Report("screen: 计算 pressed, results and table shown", [&] {
-        compute->click();
-        app.processEvents();
-    }, runs);
+    Report(
+        "screen: 计算 pressed, results and table shown",
+        [&] {
+            compute->click();
+            app.processEvents();
+        },
+        runs);
     std::printf("  利息合计 %s\n", qPrintable(screen->findChild<QLineEdit*>(QStringLiteral("利息合计"))->text()));
     return 0;
 }

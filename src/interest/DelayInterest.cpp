@@ -38,8 +38,9 @@ void ComputeDoubled(const DelayRequest& request, DelayResult& result)
     const QDate delayStart = request.due.addDays(1);
     const QDate countStart = std::max(delayStart, kDelayInterpretationInForce);
     if (delayStart < kDelayInterpretationInForce)
-        result.notes << QStringLiteral("迟延履行期间自%1起；2014年8月1日前的部分依法释〔2014〕8号第七条按此前的规定计算，"
-                                       "本计算自2014年8月1日起算，未包括此前部分。")
+        result.notes << QStringLiteral(
+                            "迟延履行期间自%1起；2014年8月1日前的部分依法释〔2014〕8号第七条按此前的规定计算，"
+                            "本计算自2014年8月1日起算，未包括此前部分。")
                             .arg(LongDate(delayStart));
     const QDate stop = request.end.addDays(1);
     if (countStart >= stop)
@@ -80,7 +81,13 @@ void ComputeDoubled(const DelayRequest& request, DelayResult& result)
             break;
         if (Excluded(request.excluded, from))
             continue;
-        InterestSegment segment{from, to, from.daysTo(to) + 1, debt, kDelayDailyRate, true, 0,
+        InterestSegment segment{from,
+                                to,
+                                from.daysTo(to) + 1,
+                                debt,
+                                kDelayDailyRate,
+                                true,
+                                0,
                                 QStringLiteral("加倍部分债务利息，日万分之1.75（法释〔2014〕8号第一条第三款）")};
         segment.interest = InterestFen(segment.principal, segment.yearly, segment.days, 1);
         result.doubled += segment.interest;
@@ -90,7 +97,8 @@ void ComputeDoubled(const DelayRequest& request, DelayResult& result)
     while (next < payments.size())
         payNext();
     for (const DatePeriod& period : request.excluded)
-        result.notes << QStringLiteral("%1至%2暂停计息，共%3天，不计算加倍部分债务利息（法释〔2014〕8号第三条第三款）。")
+        result.notes << QStringLiteral(
+                            "%1至%2暂停计息，共%3天，不计算加倍部分债务利息（法释〔2014〕8号第三条第三款）。")
                             .arg(DateText(period.first), DateText(period.last))
                             .arg(period.first.daysTo(period.last) + 1);
     if (surplus > 0)
@@ -101,7 +109,8 @@ void ComputeDoubled(const DelayRequest& request, DelayResult& result)
 void ComputeOrdinary(const DelayRequest& request, const RateData& rates, DelayResult& result)
 {
     if (!request.ordinary || request.ordinary->base <= 0) {
-        result.notes << QStringLiteral("未填一般债务利息：生效法律文书未确定给付该利息的，不予计算（法释〔2014〕8号第一条第二款）。");
+        result.notes << QStringLiteral(
+            "未填一般债务利息：生效法律文书未确定给付该利息的，不予计算（法释〔2014〕8号第一条第二款）。");
         return;
     }
     InterestRequest ordinary;

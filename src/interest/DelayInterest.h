@@ -29,9 +29,9 @@ struct OrdinaryInterest {
 };
 
 struct DelayRequest {
-    Fen debt = 0;   // 金钱债务
-    QDate due;      // 履行期间届满日
-    QDate end;      // 计算截止日
+    Fen debt = 0; // 金钱债务
+    QDate due;    // 履行期间届满日
+    QDate end;    // 计算截止日
     QList<Repayment> payments;
     QList<DatePeriod> excluded;
     std::optional<OrdinaryInterest> ordinary;
@@ -40,9 +40,9 @@ struct DelayRequest {
 struct DelayResult {
     QList<InterestSegment> doubledSegments;
     QList<InterestSegment> ordinarySegments;
-    qint64 days = 0;   // days bearing the doubled part
-    Fen doubled = 0;   // 加倍部分债务利息
-    Fen ordinary = 0;  // 一般债务利息
+    qint64 days = 0;  // days bearing the doubled part
+    Fen doubled = 0;  // 加倍部分债务利息
+    Fen ordinary = 0; // 一般债务利息
     Fen total = 0;
     Fen paid = 0;
     QStringList notes;

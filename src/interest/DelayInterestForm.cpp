@@ -25,9 +25,17 @@ const QString kEnd = QStringLiteral("计算截止日");
 const QString kOrdinaryBase = QStringLiteral("一般债务利息基数");
 const QString kDataNote = QStringLiteral("数据提示");
 const QString kWorkingNotes = QStringLiteral("计算说明");
-const QStringList kInputs{kDebt, kDue, kEnd, kOrdinaryBase, QStringLiteral("利率方式"), QStringLiteral("年利率"),
-                          QStringLiteral("倍数"), QStringLiteral("借款期限"), QStringLiteral("日利率"),
-                          QStringLiteral("LPR取值"), QStringLiteral("计息天数口径")};
+const QStringList kInputs{kDebt,
+                          kDue,
+                          kEnd,
+                          kOrdinaryBase,
+                          QStringLiteral("利率方式"),
+                          QStringLiteral("年利率"),
+                          QStringLiteral("倍数"),
+                          QStringLiteral("借款期限"),
+                          QStringLiteral("日利率"),
+                          QStringLiteral("LPR取值"),
+                          QStringLiteral("计息天数口径")};
 const QStringList kResults{QStringLiteral("迟延履行天数"), QStringLiteral("加倍部分债务利息"),
                            QStringLiteral("一般债务利息"), QStringLiteral("迟延履行期间的债务利息合计")};
 } // namespace

@@ -97,12 +97,12 @@ RateOnDay SegmentEngine::lprRate(const QDate& day, LprTerm term) const
     rate.yearly = MultiplyRate(fixing->rate(term), spec.multipleE4);
     // Fixed at the start: the fixing in force on the start day, or the first
     // fixing when the period began before there was one.
-    const QString which = !fixed                        ? QString()
+    const QString which = !fixed                            ? QString()
                           : m_request.start < kFirstLprDate ? QStringLiteral("首期")
                                                             : QStringLiteral("起息日");
     rate.basis = QStringLiteral("%1LPR %2%（%3公布）%4")
-                     .arg(which + LprTermName(term),
-                          PercentText(fixing->rate(term)), DateText(setBy->date), MultipleSuffix(spec.multipleE4));
+                     .arg(which + LprTermName(term), PercentText(fixing->rate(term)), DateText(setBy->date),
+                          MultipleSuffix(spec.multipleE4));
     rate.usesLpr = true;
     rate.lprLookUp = lookUp;
     return rate;
@@ -112,9 +112,10 @@ RateOnDay SegmentEngine::benchmarkRate(const QDate& day) const
 {
     const BenchmarkRow* row = m_rates.benchmarkOn(day);
     if (!row)
-        throw CalculationStopped(
-            QStringLiteral("%1早于贷款基准利率数据的第一行（%2），无法计算")
-                .arg(LongDate(day), m_rates.benchmark.isEmpty() ? QString() : LongDate(m_rates.benchmark.first().date)));
+        throw CalculationStopped(QStringLiteral("%1早于贷款基准利率数据的第一行（%2），无法计算")
+                                     .arg(LongDate(day), m_rates.benchmark.isEmpty()
+                                                             ? QString()
+                                                             : LongDate(m_rates.benchmark.first().date)));
     const std::optional<Rate> figure = row->rate(m_request.rate.band);
     if (!figure)
         throw CalculationStopped(
@@ -278,8 +279,8 @@ InterestResult SegmentEngine::run()
     for (auto it = days.cbegin(); std::next(it) != days.cend(); ++it) {
         const QDate from = *it;
         const QDate to = std::next(it)->addDays(-1);
-        const bool repaymentHere = nextRepayment < repayments.size() &&
-                                   repayments.at(nextRepayment).date.addDays(shift) <= from;
+        const bool repaymentHere =
+            nextRepayment < repayments.size() && repayments.at(nextRepayment).date.addDays(shift) <= from;
         if (repaymentHere) {
             close();
             repayUpTo(from);

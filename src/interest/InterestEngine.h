@@ -16,11 +16,11 @@
 // principal × yearly rate × days / 365 (or 360), rounded half up to the fen.
 
 enum class RateMode {
-    AgreedYearly,         // 约定年利率
-    OneYearLprMultiple,   // 一年期LPR的倍数
-    OverFiveLprMultiple,  // 五年期以上LPR的倍数
-    SamePeriodLoanRate,   // 同期贷款利率
-    DailyPerTenThousand,  // 日利率（万分之）
+    AgreedYearly,        // 约定年利率
+    OneYearLprMultiple,  // 一年期LPR的倍数
+    OverFiveLprMultiple, // 五年期以上LPR的倍数
+    SamePeriodLoanRate,  // 同期贷款利率
+    DailyPerTenThousand, // 日利率（万分之）
 };
 QStringList RateModeNames(); // the list items, in the order above
 
@@ -33,10 +33,10 @@ int DaysInYear(DayBasis basis);
 
 struct RateSpec {
     RateMode mode = RateMode::AgreedYearly;
-    Rate agreedYearly;           // 约定年利率
-    qint64 multipleE4 = 10'000;  // 倍数 × 10^4, for the LPR and 同期 modes
+    Rate agreedYearly;                            // 约定年利率
+    qint64 multipleE4 = 10'000;                   // 倍数 × 10^4, for the LPR and 同期 modes
     LoanBand band = LoanBand::SixMonthsToOneYear; // benchmark band before 2019-08-20
-    qint64 dailyE4 = 0;          // 万分之X a day, X × 10^4
+    qint64 dailyE4 = 0;                           // 万分之X a day, X × 10^4
     LprPick pick = LprPick::EachFixing;
     DayBasis basis = DayBasis::Actual365;
 };
@@ -70,10 +70,10 @@ struct InterestSegment {
     QDate last;  // last day counted
     qint64 days = 0;
     Fen principal = 0;
-    Rate yearly;      // the yearly rate applied (a daily rate × 365 or 360)
+    Rate yearly;        // the yearly rate applied (a daily rate × 365 or 360)
     bool daily = false; // `yearly` is a daily rate (delayed-performance interest)
     Fen interest = 0;
-    QString basis;    // where the rate comes from
+    QString basis; // where the rate comes from
 };
 // The rate as the working's table shows it: "3.85", or "日0.0175".
 QString SegmentRateText(const InterestSegment& segment);
@@ -81,14 +81,14 @@ QString SegmentRateText(const InterestSegment& segment);
 struct InterestResult {
     QList<InterestSegment> segments;
     qint64 days = 0;
-    Fen interest = 0;        // the sum of the segments
+    Fen interest = 0; // the sum of the segments
     Fen repaid = 0;
     Fen interestPaid = 0;
     Fen remainingPrincipal = 0;
     Fen unpaidInterest = 0;
-    Fen total = 0;           // remaining principal + unpaid interest
-    QStringList notes;       // the working's remarks, in order
-    QString dataNote;        // 数据提示: the period runs past the last LPR fixing
+    Fen total = 0;     // remaining principal + unpaid interest
+    QStringList notes; // the working's remarks, in order
+    QString dataNote;  // 数据提示: the period runs past the last LPR fixing
 };
 
 // Throws CalculationStopped (with the reason in the user's words) where the

@@ -29,9 +29,16 @@ const QString kBothEnds = QStringLiteral("算头算尾");
 const QString kPrivateLending = QStringLiteral("民间借贷");
 const QString kDataNote = QStringLiteral("数据提示");
 const QString kWorkingNotes = QStringLiteral("计算说明");
-const QStringList kInputs{kPrincipal, kStart, kEnd, QStringLiteral("利率方式"), QStringLiteral("年利率"),
-                          QStringLiteral("倍数"), QStringLiteral("借款期限"), QStringLiteral("日利率"),
-                          QStringLiteral("LPR取值"), QStringLiteral("计息天数口径")};
+const QStringList kInputs{kPrincipal,
+                          kStart,
+                          kEnd,
+                          QStringLiteral("利率方式"),
+                          QStringLiteral("年利率"),
+                          QStringLiteral("倍数"),
+                          QStringLiteral("借款期限"),
+                          QStringLiteral("日利率"),
+                          QStringLiteral("LPR取值"),
+                          QStringLiteral("计息天数口径")};
 const QStringList kResults{QStringLiteral("计息天数"), QStringLiteral("利息合计"), QStringLiteral("已还款合计"),
                            QStringLiteral("剩余本金"), QStringLiteral("本息合计")};
 } // namespace
@@ -138,7 +145,8 @@ QStringList InterestForm::printLines() const
     QStringList lines;
     for (const QString& name : kInputs)
         lines << name + u':' + text(name);
-    lines << kBothEnds + u':' + (control<QCheckBox>(kBothEnds)->isChecked() ? QStringLiteral("是") : QStringLiteral("否"));
+    lines << kBothEnds + u':' +
+                 (control<QCheckBox>(kBothEnds)->isChecked() ? QStringLiteral("是") : QStringLiteral("否"));
     lines << kPrivateLending + u':' +
                  (control<QCheckBox>(kPrivateLending)->isChecked() ? QStringLiteral("是") : QStringLiteral("否"));
     lines << kContractDate + u':' + text(kContractDate);

@@ -62,9 +62,12 @@ int AddRateControls(QWidget* panel, int top, int pitch)
         const char* preset;
     };
     const Row rows[] = {
-        {Ctl::List, "利率方式", "利率方式", ""},        {Ctl::Field, "年利率", "年利率(%)", ""},
-        {Ctl::Field, "倍数", "倍数", "1"},              {Ctl::List, "借款期限", "借款期限", ""},
-        {Ctl::Field, "日利率", "日利率(万分之)", ""},   {Ctl::List, "LPR取值", "LPR取值", ""},
+        {Ctl::List, "利率方式", "利率方式", ""},
+        {Ctl::Field, "年利率", "年利率(%)", ""},
+        {Ctl::Field, "倍数", "倍数", "1"},
+        {Ctl::List, "借款期限", "借款期限", ""},
+        {Ctl::Field, "日利率", "日利率(万分之)", ""},
+        {Ctl::List, "LPR取值", "LPR取值", ""},
         {Ctl::List, "计息天数口径", "计息天数口径", ""},
     };
     for (const Row& row : rows) {
@@ -82,7 +85,8 @@ void FillRateLists(ToolForm& form)
 {
     RefillList(form.list(kMode), RateModeNames(), form.text(kMode));
     // Most loans priced off the benchmark ran for six months to a year.
-    RefillList(form.list(kBand), LoanBandNames(), form.text(kBand).isEmpty() ? LoanBandNames().at(1) : form.text(kBand));
+    RefillList(form.list(kBand), LoanBandNames(),
+               form.text(kBand).isEmpty() ? LoanBandNames().at(1) : form.text(kBand));
     RefillList(form.list(kPick), LprPickNames(), form.text(kPick));
     RefillList(form.list(kBasis), DayBasisNames(), form.text(kBasis));
 }
@@ -131,8 +135,8 @@ QCheckBox* AddCheckBox(QWidget* panel, const char* name, const char* caption, in
     return box;
 }
 
-QTableWidget* AddEntryTable(QWidget* panel, const char* name, const QStringList& headers, int left, int top,
-                            int width, int height)
+QTableWidget* AddEntryTable(QWidget* panel, const char* name, const QStringList& headers, int left, int top, int width,
+                            int height)
 {
     auto* table = new QTableWidget(6, headers.size(), panel);
     table->setObjectName(QString::fromUtf8(name));
@@ -240,8 +244,9 @@ void FillDetailTable(QTableWidget* table, const QList<InterestSegment>& segments
     table->setRowCount(segments.size());
     for (int row = 0; row < segments.size(); ++row) {
         const InterestSegment& s = segments.at(row);
-        const QStringList cells{DateText(s.first), DateText(s.last), QString::number(s.days), FenText(s.principal),
-                                SegmentRateText(s), FenText(s.interest), s.basis};
+        const QStringList cells{
+            DateText(s.first),   DateText(s.last), QString::number(s.days), FenText(s.principal), SegmentRateText(s),
+            FenText(s.interest), s.basis};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells.at(column));
             if (column >= 2 && column <= 5)
@@ -256,8 +261,8 @@ void FillDetailTable(QTableWidget* table, const QList<InterestSegment>& segments
         if (longest < 0 || segments.at(i).basis.size() > segments.at(longest).basis.size())
             longest = i;
     if (longest >= 0)
-        table->setColumnWidth(6, std::max(Twips(3000), table->fontMetrics().horizontalAdvance(
-                                                           segments.at(longest).basis) + Twips(240)));
+        table->setColumnWidth(
+            6, std::max(Twips(3000), table->fontMetrics().horizontalAdvance(segments.at(longest).basis) + Twips(240)));
     table->setUpdatesEnabled(true);
 }
 

@@ -28,8 +28,8 @@ QCheckBox* AddCheckBox(QWidget* panel, const char* name, const char* caption, in
 
 // An editable table with the given column headers and empty rows; a new
 // empty row appears whenever the last one gets text.
-QTableWidget* AddEntryTable(QWidget* panel, const char* name, const QStringList& headers, int left, int top,
-                            int width, int height);
+QTableWidget* AddEntryTable(QWidget* panel, const char* name, const QStringList& headers, int left, int top, int width,
+                            int height);
 // The read-only table of the working: 起始日, 截止日, 天数, 计息本金,
 // 年利率(%), 利息, 依据.
 QTableWidget* AddDetailTable(QWidget* panel, int left, int top, int width, int height);

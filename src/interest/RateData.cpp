@@ -60,8 +60,8 @@ std::optional<QDate> ReadDateCell(const RateFileText& file, const RateFileRecord
 
 template <class Row> void Put(QList<Row>& rows, const Row& row)
 {
-    const auto at = std::lower_bound(rows.begin(), rows.end(), row.date,
-                                     [](const Row& r, const QDate& d) { return r.date < d; });
+    const auto at =
+        std::lower_bound(rows.begin(), rows.end(), row.date, [](const Row& r, const QDate& d) { return r.date < d; });
     if (at != rows.end() && at->date == row.date)
         *at = row;
     else
@@ -72,8 +72,7 @@ RateData ReadBuiltIn()
 {
     RateData data;
     const QString name = QStringLiteral("程序内置数据");
-    MergeLprFile(ParseRateFileBytes(BuiltInLprCsv(), name + QLatin1Char('/') + kLprFileName, RowSource::BuiltIn),
-                 data);
+    MergeLprFile(ParseRateFileBytes(BuiltInLprCsv(), name + QLatin1Char('/') + kLprFileName, RowSource::BuiltIn), data);
     MergeBenchmarkFile(
         ParseRateFileBytes(BuiltInBenchmarkCsv(), name + QLatin1Char('/') + kBenchmarkFileName, RowSource::BuiltIn),
         data);
@@ -142,8 +141,7 @@ void MergeLprFile(const RateFileText& file, RateData& data)
         data.problems << RateFileProblem(file, 0, QString(), file.unreadable);
         return;
     }
-    if (file.header.isEmpty() ||
-        !HasColumns(file, {kLprDateColumn, kLprOneYearColumn, kLprOverFiveColumn}, data))
+    if (file.header.isEmpty() || !HasColumns(file, {kLprDateColumn, kLprOneYearColumn, kLprOverFiveColumn}, data))
         return;
     for (const RateFileRecord& record : file.records) {
         const std::optional<QDate> date = ReadDateCell(file, record, kLprDateColumn, data);
@@ -154,8 +152,7 @@ void MergeLprFile(const RateFileText& file, RateData& data)
         for (const QString& column : {kLprOneYearColumn, kLprOverFiveColumn}) {
             const QString cell = record.cells.value(column);
             std::optional<Rate> rate;
-            const QString problem =
-                cell.isEmpty() ? QStringLiteral("缺少利率，此行未使用") : ReadRate(cell, rate);
+            const QString problem = cell.isEmpty() ? QStringLiteral("缺少利率，此行未使用") : ReadRate(cell, rate);
             if (!problem.isEmpty()) {
                 data.problems << RateFileProblem(file, record.line, column, problem);
                 usable = false;

@@ -34,8 +34,8 @@ QStringList Rows(const InterestResult& result)
 {
     QStringList rows;
     for (const InterestSegment& s : result.segments)
-        rows << QStringList{DateText(s.first), DateText(s.last), QString::number(s.days), FenText(s.principal),
-                            SegmentRateText(s), FenText(s.interest)}
+        rows << QStringList{DateText(s.first),    DateText(s.last),   QString::number(s.days),
+                            FenText(s.principal), SegmentRateText(s), FenText(s.interest)}
                     .join(QLatin1Char('|'));
     return rows;
 }
@@ -73,23 +73,23 @@ private slots:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QString>("total");
 
-        QTest::newRow("fixed 3.65 % over 2024, 365 basis")
-            << [] {
-                   InterestRequest r = Loan(100000000, "2024-01-01", "2025-01-01", RateMode::AgreedYearly);
-                   r.rate.agreedYearly = Percent("3.65");
-                   return r;
-               }()
-            << QStringList{"2024-01-01|2024-12-31|366|1000000.00|3.65|36600.00"} << "36600.00";
+        QTest::newRow("fixed 3.65 % over 2024, 365 basis") <<
+            [] {
+                InterestRequest r = Loan(100000000, "2024-01-01", "2025-01-01", RateMode::AgreedYearly);
+                r.rate.agreedYearly = Percent("3.65");
+                return r;
+            }() << QStringList{"2024-01-01|2024-12-31|366|1000000.00|3.65|36600.00"}
+                                                           << "36600.00";
         QTest::newRow("one-year LPR, 100 days at 3.00")
             << Loan(100000000, "2026-01-01", "2026-04-11", RateMode::OneYearLprMultiple)
             << QStringList{"2026-01-01|2026-04-10|100|1000000.00|3.00|8219.18"} << "8219.18";
-        QTest::newRow("one-year LPR counting both ends")
-            << [] {
-                   InterestRequest r = Loan(100000000, "2026-01-01", "2026-04-11", RateMode::OneYearLprMultiple);
-                   r.countBothEnds = true;
-                   return r;
-               }()
-            << QStringList{"2026-01-01|2026-04-11|101|1000000.00|3.00|8301.37"} << "8301.37";
+        QTest::newRow("one-year LPR counting both ends") <<
+            [] {
+                InterestRequest r = Loan(100000000, "2026-01-01", "2026-04-11", RateMode::OneYearLprMultiple);
+                r.countBothEnds = true;
+                return r;
+            }() << QStringList{"2026-01-01|2026-04-11|101|1000000.00|3.00|8301.37"}
+                                                         << "8301.37";
         QTest::newRow("same-period rate across the LPR reform")
             << Loan(10000000, "2019-06-01", "2020-06-01", RateMode::SamePeriodLoanRate)
             << QStringList{"2019-06-01|2019-08-19|80|100000.00|4.35|953.42",
@@ -100,55 +100,57 @@ private slots:
                            "2020-04-20|2020-05-31|42|100000.00|3.85|443.01"}
             << "4171.09";
         QTest::newRow("repayment pays the accrued interest first")
-            << [] {
-                   InterestRequest r = Loan(10000000, "2024-01-01", "2025-01-01", RateMode::AgreedYearly);
-                   r.rate.agreedYearly = Percent("3.65");
-                   r.repayments << Repayment{Day("2024-07-01"), 5000000};
-                   return r;
-               }()
+            <<
+            [] {
+                InterestRequest r = Loan(10000000, "2024-01-01", "2025-01-01", RateMode::AgreedYearly);
+                r.rate.agreedYearly = Percent("3.65");
+                r.repayments << Repayment{Day("2024-07-01"), 5000000};
+                return r;
+            }()
             << QStringList{"2024-01-01|2024-06-30|182|100000.00|3.65|1820.00",
                            "2024-07-01|2024-12-31|184|51820.00|3.65|953.49"}
             << "2773.49";
-        QTest::newRow("private lending capped at four times the LPR")
-            << [] {
-                   InterestRequest r = Loan(10000000, "2021-03-01", "2022-03-01", RateMode::AgreedYearly);
-                   r.rate.agreedYearly = Percent("24");
-                   r.privateLending = true;
-                   return r;
-               }()
-            << QStringList{"2021-03-01|2022-02-28|365|100000.00|15.40|15400.00"} << "15400.00";
-        QTest::newRow("LPR fixed at the start")
-            << [] {
-                   InterestRequest r = Loan(10000000, "2019-08-20", "2020-08-20", RateMode::OneYearLprMultiple);
-                   r.rate.pick = LprPick::FixedAtStart;
-                   return r;
-               }()
-            << QStringList{"2019-08-20|2020-08-19|366|100000.00|4.25|4261.64"} << "4261.64";
+        QTest::newRow("private lending capped at four times the LPR") <<
+            [] {
+                InterestRequest r = Loan(10000000, "2021-03-01", "2022-03-01", RateMode::AgreedYearly);
+                r.rate.agreedYearly = Percent("24");
+                r.privateLending = true;
+                return r;
+            }() << QStringList{"2021-03-01|2022-02-28|365|100000.00|15.40|15400.00"}
+                                                                      << "15400.00";
+        QTest::newRow("LPR fixed at the start") <<
+            [] {
+                InterestRequest r = Loan(10000000, "2019-08-20", "2020-08-20", RateMode::OneYearLprMultiple);
+                r.rate.pick = LprPick::FixedAtStart;
+                return r;
+            }() << QStringList{"2019-08-20|2020-08-19|366|100000.00|4.25|4261.64"}
+                                                << "4261.64";
         QTest::newRow("1.5 times the over-five-years LPR")
-            << [] {
-                   InterestRequest r = Loan(10000000, "2024-01-01", "2024-03-01", RateMode::OverFiveLprMultiple);
-                   r.rate.multipleE4 = 15'000;
-                   return r;
-               }()
+            <<
+            [] {
+                InterestRequest r = Loan(10000000, "2024-01-01", "2024-03-01", RateMode::OverFiveLprMultiple);
+                r.rate.multipleE4 = 15'000;
+                return r;
+            }()
             << QStringList{"2024-01-01|2024-02-19|50|100000.00|6.30|863.01",
                            "2024-02-20|2024-02-29|10|100000.00|5.925|162.33"}
             << "1025.34";
-        QTest::newRow("daily rate 万分之5 on a 360 basis")
-            << [] {
-                   InterestRequest r = Loan(10000000, "2024-01-01", "2024-04-10", RateMode::DailyPerTenThousand);
-                   r.rate.dailyE4 = 50'000;
-                   r.rate.basis = DayBasis::Actual360;
-                   return r;
-               }()
-            << QStringList{"2024-01-01|2024-04-09|100|100000.00|18.00|5000.00"} << "5000.00";
-        QTest::newRow("full repayment ends the interest")
-            << [] {
-                   InterestRequest r = Loan(10000000, "2024-01-01", "2025-01-01", RateMode::AgreedYearly);
-                   r.rate.agreedYearly = Percent("3.65");
-                   r.repayments << Repayment{Day("2024-01-11"), 10010000};
-                   return r;
-               }()
-            << QStringList{"2024-01-01|2024-01-10|10|100000.00|3.65|100.00"} << "100.00";
+        QTest::newRow("daily rate 万分之5 on a 360 basis") <<
+            [] {
+                InterestRequest r = Loan(10000000, "2024-01-01", "2024-04-10", RateMode::DailyPerTenThousand);
+                r.rate.dailyE4 = 50'000;
+                r.rate.basis = DayBasis::Actual360;
+                return r;
+            }() << QStringList{"2024-01-01|2024-04-09|100|100000.00|18.00|5000.00"}
+                                                           << "5000.00";
+        QTest::newRow("full repayment ends the interest") <<
+            [] {
+                InterestRequest r = Loan(10000000, "2024-01-01", "2025-01-01", RateMode::AgreedYearly);
+                r.rate.agreedYearly = Percent("3.65");
+                r.repayments << Repayment{Day("2024-01-11"), 10010000};
+                return r;
+            }() << QStringList{"2024-01-01|2024-01-10|10|100000.00|3.65|100.00"}
+                                                          << "100.00";
     }
     void segments()
     {
@@ -184,8 +186,8 @@ private slots:
 
     void eachSegmentNamesItsSource()
     {
-        const InterestResult result =
-            ComputeInterest(Loan(10000000, "2019-06-01", "2020-06-01", RateMode::SamePeriodLoanRate), BuiltInRateData());
+        const InterestResult result = ComputeInterest(
+            Loan(10000000, "2019-06-01", "2020-06-01", RateMode::SamePeriodLoanRate), BuiltInRateData());
         QCOMPARE(result.segments.at(0).basis, QStringLiteral("贷款基准利率六个月至一年 4.35%（2015-10-24调整）"));
         QCOMPARE(result.segments.at(1).basis, QStringLiteral("一年期LPR 4.25%（2019-08-20公布）"));
         QCOMPARE(result.segments.at(5).basis, QStringLiteral("一年期LPR 3.85%（2020-04-20公布）"));
@@ -245,28 +247,23 @@ private slots:
     {
         QTest::addColumn<InterestRequest>("request");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("blank benchmark figure")
-            << [] {
-                   InterestRequest r = Loan(10000000, "2006-05-01", "2006-06-01", RateMode::SamePeriodLoanRate);
-                   r.rate.band = LoanBand::OverFiveYears;
-                   return r;
-               }()
-            << QStringList{"2006年4月28日", "五年以上", "缺少数据"};
+        QTest::newRow("blank benchmark figure") << [] {
+            InterestRequest r = Loan(10000000, "2006-05-01", "2006-06-01", RateMode::SamePeriodLoanRate);
+            r.rate.band = LoanBand::OverFiveYears;
+            return r;
+        }() << QStringList{"2006年4月28日", "五年以上", "缺少数据"};
         QTest::newRow("LPR before its first fixing")
             << Loan(10000000, "2019-01-01", "2019-12-01", RateMode::OneYearLprMultiple)
             << QStringList{"2019年1月1日", "没有贷款市场报价利率"};
         QTest::newRow("before the benchmark data")
-            << Loan(10000000, "2001-01-01", "2002-12-01", RateMode::SamePeriodLoanRate)
-            << QStringList{"2001年1月1日"};
-        QTest::newRow("end before start") << Loan(10000000, "2024-01-02", "2024-01-01", RateMode::AgreedYearly)
-                                          << QStringList{"截止日应晚于起息日"};
-        QTest::newRow("repayment outside the period")
-            << [] {
-                   InterestRequest r = Loan(10000000, "2024-01-01", "2024-03-01", RateMode::AgreedYearly);
-                   r.repayments << Repayment{Day("2024-05-01"), 100};
-                   return r;
-               }()
-            << QStringList{"2024-05-01"};
+            << Loan(10000000, "2001-01-01", "2002-12-01", RateMode::SamePeriodLoanRate) << QStringList{"2001年1月1日"};
+        QTest::newRow("end before start")
+            << Loan(10000000, "2024-01-02", "2024-01-01", RateMode::AgreedYearly) << QStringList{"截止日应晚于起息日"};
+        QTest::newRow("repayment outside the period") << [] {
+            InterestRequest r = Loan(10000000, "2024-01-01", "2024-03-01", RateMode::AgreedYearly);
+            r.repayments << Repayment{Day("2024-05-01"), 100};
+            return r;
+        }() << QStringList{"2024-05-01"};
     }
     void stops()
     {

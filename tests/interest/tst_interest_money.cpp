@@ -44,8 +44,7 @@ private slots:
         QTest::newRow("just under half goes down") << qint64(1) << "49.99" << qint64(365) << 365 << "0.00";
         QTest::newRow("360 basis") << qint64(100000000) << "3.6" << qint64(360) << 360 << "36000.00";
         // A trillion yuan over 30 years would overflow 64 bits in the product.
-        QTest::newRow("large product") << qint64(100000000000000) << "24" << qint64(10958) << 365
-                                       << "7205260273972.60";
+        QTest::newRow("large product") << qint64(100000000000000) << "24" << qint64(10958) << 365 << "7205260273972.60";
     }
     void roundsHalfUpToTheFen()
     {

@@ -74,9 +74,8 @@ private slots:
         const QString delay = QStringLiteral("DelayInterestForm");
 
         QTest::newRow("fixed 3.65 % over 2024")
-            << interest
-            << QStringList{"本金=1000000", "起息日=2024-01-01", "截止日=2025-01-01", "利率方式=约定年利率",
-                           "年利率=3.65", "计息天数口径=实际天数/365"}
+            << interest << QStringList{"本金=1000000",        "起息日=2024-01-01", "截止日=2025-01-01",
+                                       "利率方式=约定年利率", "年利率=3.65",       "计息天数口径=实际天数/365"}
             << QStringList{"计息天数=366", "利息合计=36600.00", "本息合计=1036600.00", "数据提示="}
             << QStringList{"2024-01-01|2024-12-31|366|1000000.00|3.65|36600.00"};
         QTest::newRow("one-year LPR, 100 days")
@@ -96,26 +95,21 @@ private slots:
                            "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）",
                            "借款期限=六个月至一年"}
             << QStringList{"计息天数=366", "利息合计=4171.09"}
-            << QStringList{"2019-06-01|2019-08-19|80|100000.00|4.35|953.42",
-                           "2019-08-20|2019-09-19|31|100000.00|4.25|360.96",
-                           "2019-09-20|2019-11-19|61|100000.00|4.20|701.92",
-                           "2019-11-20|2020-02-19|92|100000.00|4.15|1046.03",
-                           "2020-02-20|2020-04-19|60|100000.00|4.05|665.75",
-                           "2020-04-20|2020-05-31|42|100000.00|3.85|443.01"};
+            << QStringList{
+                   "2019-06-01|2019-08-19|80|100000.00|4.35|953.42", "2019-08-20|2019-09-19|31|100000.00|4.25|360.96",
+                   "2019-09-20|2019-11-19|61|100000.00|4.20|701.92", "2019-11-20|2020-02-19|92|100000.00|4.15|1046.03",
+                   "2020-02-20|2020-04-19|60|100000.00|4.05|665.75", "2020-04-20|2020-05-31|42|100000.00|3.85|443.01"};
         QTest::newRow("repayment pays the interest first")
-            << interest
-            << QStringList{"本金=100000", "起息日=2024-01-01", "截止日=2025-01-01", "利率方式=约定年利率",
-                           "年利率=3.65", "还款记录=2024-07-01/50000"}
+            << interest << QStringList{"本金=100000",         "起息日=2024-01-01", "截止日=2025-01-01",
+                                       "利率方式=约定年利率", "年利率=3.65",       "还款记录=2024-07-01/50000"}
             << QStringList{"利息合计=2773.49", "已还款合计=50000.00", "剩余本金=51820.00", "本息合计=52773.49"}
             << QStringList{"2024-01-01|2024-06-30|182|100000.00|3.65|1820.00",
                            "2024-07-01|2024-12-31|184|51820.00|3.65|953.49"};
         QTest::newRow("private lending capped")
             << interest
-            << QStringList{"本金=100000",       "起息日=2021-03-01", "截止日=2022-03-01",
-                           "利率方式=约定年利率", "年利率=24",       "民间借贷=1",
-                           "合同成立日=2021-03-01"}
-            << QStringList{"利息合计=15400.00"}
-            << QStringList{"2021-03-01|2022-02-28|365|100000.00|15.40|15400.00"};
+            << QStringList{"本金=100000", "起息日=2021-03-01", "截止日=2022-03-01",    "利率方式=约定年利率",
+                           "年利率=24",   "民间借贷=1",        "合同成立日=2021-03-01"}
+            << QStringList{"利息合计=15400.00"} << QStringList{"2021-03-01|2022-02-28|365|100000.00|15.40|15400.00"};
         QTest::newRow("past the last fixing")
             << interest
             << QStringList{"本金=1000000", "起息日=2026-06-01", "截止日=2026-12-01", "利率方式=一年期LPR的倍数"}
@@ -139,10 +133,9 @@ private slots:
             << QStringList{"迟延履行天数=32", "加倍部分债务利息=5600.00"}
             << QStringList{"2014-08-01|2014-09-01|32|1000000.00|日0.0175|5600.00"};
         QTest::newRow("delay: suspension and ordinary interest")
-            << delay
-            << QStringList{"金钱债务=1000000",   "履行期间届满日=2026-01-01", "计算截止日=2026-04-11",
-                           "暂停计息期间=2026-02-01/2026-02-10", "一般债务利息基数=1000000",
-                           "利率方式=一年期LPR的倍数"}
+            << delay << QStringList{"金钱债务=1000000",         "履行期间届满日=2026-01-01",
+                                    "计算截止日=2026-04-11",    "暂停计息期间=2026-02-01/2026-02-10",
+                                    "一般债务利息基数=1000000", "利率方式=一年期LPR的倍数"}
             << QStringList{"迟延履行天数=90", "加倍部分债务利息=15750.00", "一般债务利息=8219.18",
                            "迟延履行期间的债务利息合计=23969.18"}
             << QStringList{"2026-01-02|2026-01-31|30|1000000.00|日0.0175|5250.00",
@@ -183,18 +176,19 @@ private slots:
                  qPrintable(printed));
         QVERIFY(printed.contains(QStringLiteral("利息合计:4171.09")));
         QVERIFY(printed.contains(QStringLiteral("本金:100000")));
-        QVERIFY(printed.endsWith(QStringLiteral(
-            "适用法条:民法典第561条、第676条、第680条；民间借贷规定第25条、第27条、第28条、第31条")));
+        QVERIFY(printed.endsWith(
+            QStringLiteral("适用法条:民法典第561条、第676条、第680条；民间借贷规定第25条、第27条、第28条、第31条")));
     }
 
     void capIsSaidOnScreenAndInPrint()
     {
         standards::TestFolders folders;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(), {"本金=100000", "起息日=2021-06-01", "截止日=2022-06-01", "利率方式=约定年利率",
-                           "年利率=24", "民间借贷=1", "合同成立日=2021-03-01"});
+        Enter(form.get(), {"本金=100000", "起息日=2021-06-01", "截止日=2022-06-01", "利率方式=约定年利率", "年利率=24",
+                           "民间借贷=1", "合同成立日=2021-03-01"});
         Click(form.get(), QStringLiteral("计算按钮"));
-        const QString sentence = QStringLiteral("约定利率24%超过合同成立时一年期贷款市场报价利率四倍15.4%，超过部分不予支持");
+        const QString sentence =
+            QStringLiteral("约定利率24%超过合同成立时一年期贷款市场报价利率四倍15.4%，超过部分不予支持");
         QVERIFY(Text(form.get(), QStringLiteral("计算说明")).contains(sentence));
         QVERIFY(PrintText(form.get()).contains(sentence));
     }
@@ -214,8 +208,7 @@ private slots:
         MessageCapture messages;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
         Enter(form.get(), {"本金=100000", "起息日=2006-05-01", "截止日=2006-06-01",
-                           "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）",
-                           "借款期限=五年以上"});
+                           "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）", "借款期限=五年以上"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(messages.messages().size(), 1);
         QVERIFY(messages.last().contains(QStringLiteral("2006年4月28日")));
@@ -249,8 +242,8 @@ private slots:
         QFETCH(QString, change);
         standards::TestFolders folders;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(), {"本金=100000", "起息日=2024-01-01", "截止日=2025-01-01", "利率方式=约定年利率",
-                           "年利率=3.65"});
+        Enter(form.get(),
+              {"本金=100000", "起息日=2024-01-01", "截止日=2025-01-01", "利率方式=约定年利率", "年利率=3.65"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(Text(form.get(), QStringLiteral("重新计算提示")), QString());
         Enter(form.get(), {change});
@@ -293,8 +286,7 @@ private slots:
         Click(form.get(), QStringLiteral("利率数据按钮"));
         QCOMPARE(said, QStringLiteral("已保存2006-04-28调整的“五年以上”利率。"));
         Enter(form.get(), {"本金=100000", "起息日=2006-05-01", "截止日=2006-06-01",
-                           "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）",
-                           "借款期限=五年以上"});
+                           "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）", "借款期限=五年以上"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(messages.messages(), QStringList());
         QCOMPARE(DetailRows(form.get()), QStringList{"2006-05-01|2006-05-31|31|100000.00|6.39|542.71"});
