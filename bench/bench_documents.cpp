@@ -7,9 +7,9 @@
 // inflate).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_documents [runs]
-#include "DocumentOutput.h"
-#include "ScreenFactory.h"
-#include "TemplateDocument.h"
+#include "documents/TemplateDocument.h"
+#include "documents/output/DocumentOutput.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

@@ -5,9 +5,9 @@
 // slowest of several runs, in milliseconds.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_interest [runs]
-#include "ScreenFactory.h"
 #include "interest/InterestEngine.h"
 #include "interest/InterestScreenParts.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 // (of the whole process, building the file included).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_word_reader
-#include "docx/DocxReader.h"
-#include "docx/writer/DocxZip.h"
+#include "documents/docx/DocxReader.h"
+#include "documents/docx/writer/DocxZip.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 // that is not a zip (it does not start with "PK") is taken as the main
 // document part and packed into a minimal Word file first, so the XML reader
 // is reached with every input.
-#include "docx/DocxReader.h"
-#include "docx/writer/DocxZip.h"
+#include "documents/docx/DocxReader.h"
+#include "documents/docx/writer/DocxZip.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "HomeForm.h"
+#include "shell/HomeForm.h"
 
 #include <QApplication>
 

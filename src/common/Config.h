@@ -21,8 +21,4 @@ inline QString FooterText()
     return FooterCredit + QStringLiteral("\n欲知更多，请登录") + WebAddressShown + QStringLiteral(" 电话：") +
            Telephone;
 }
-inline QString LegalBasisPage(int pageId)
-{
-    return WebAddress + QStringLiteral("/Topic.aspx?Id=") + QString::number(pageId);
-}
 } // namespace Config

@@ -1,4 +1,4 @@
-#include "DataFolders.h"
+#include "common/DataFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Dates.h"
+#include "common/Dates.h"
 
 QDate MakeDate(int year, int month, int day)
 {

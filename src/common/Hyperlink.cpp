@@ -1,4 +1,4 @@
-#include "Hyperlink.h"
+#include "common/Hyperlink.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,6 +1,6 @@
-#include "Numbers.h"
+#include "common/Numbers.h"
 
-#include "CalculationStopped.h"
+#include "common/CalculationStopped.h"
 
 #include <QLocale>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "ShowMessage.h"
+#include "common/ShowMessage.h"
 
 #include <QPushButton>
 

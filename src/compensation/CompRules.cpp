@@ -1,7 +1,7 @@
-#include "CompRules.h"
+#include "compensation/CompRules.h"
 
-#include "Dates.h"
-#include "Numbers.h"
+#include "common/Dates.h"
+#include "common/Numbers.h"
 
 #include <array>
 

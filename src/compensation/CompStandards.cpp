@@ -1,4 +1,4 @@
-#include "CompStandards.h"
+#include "compensation/CompStandards.h"
 
 namespace {
 // Published figures for accidents in 2011 and in 2012. The wage and the two

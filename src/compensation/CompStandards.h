@@ -1,5 +1,5 @@
 #pragma once
-#include "StandardsTable.h"
+#include "standards/StandardsTable.h"
 
 #include <QDate>
 #include <QString>

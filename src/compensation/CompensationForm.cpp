@@ -1,13 +1,13 @@
-#include "CompensationForm.h"
+#include "compensation/CompensationForm.h"
 
-#include "Clock.h"
-#include "CompRules.h"
-#include "Dates.h"
-#include "Numbers.h"
-#include "RefillList.h"
-#include "ShowMessage.h"
-#include "StandardsDialog.h"
-#include "StandardsReport.h"
+#include "common/Clock.h"
+#include "common/Dates.h"
+#include "common/Numbers.h"
+#include "common/ShowMessage.h"
+#include "compensation/CompRules.h"
+#include "frame/RefillList.h"
+#include "standards/StandardsDialog.h"
+#include "standards/StandardsReport.h"
 
 #include <QByteArray>
 #include <QComboBox>

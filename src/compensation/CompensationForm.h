@@ -1,6 +1,6 @@
 #pragma once
-#include "CompStandards.h"
-#include "ToolForm.h"
+#include "compensation/CompStandards.h"
+#include "frame/ToolForm.h"
 
 #include <QStringList>
 

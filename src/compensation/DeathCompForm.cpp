@@ -1,7 +1,7 @@
-#include "DeathCompForm.h"
+#include "compensation/DeathCompForm.h"
 
-#include "CompRules.h"
-#include "Numbers.h"
+#include "common/Numbers.h"
+#include "compensation/CompRules.h"
 
 namespace {
 // The funeral allowance is six months of the average wage.

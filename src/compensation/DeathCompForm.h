@@ -1,13 +1,16 @@
 #pragma once
-#include "CompensationForm.h"
+#include "compensation/CompensationForm.h"
 
 // Compensation when the victim has died: no grade, support for the age as
 // typed and capped at 20 years of consumption, and a funeral allowance.
+// The urban and the rural screen are one registry entry each, with their
+// class name, residence kind and title.
 class DeathCompForm : public CompensationForm {
     Q_OBJECT
-protected:
-    DeathCompForm(const QString& className, ResidenceKind residence, const char* title, QWidget* parent);
+public:
+    DeathCompForm(const QString& className, ResidenceKind residence, const char* title, QWidget* parent = nullptr);
 
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

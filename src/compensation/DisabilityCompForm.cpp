@@ -1,10 +1,18 @@
-#include "DisabilityCompForm.h"
+#include "compensation/DisabilityCompForm.h"
 
-#include "CalculationStopped.h"
-#include "CompRules.h"
-#include "Numbers.h"
+#include "common/CalculationStopped.h"
+#include "common/Numbers.h"
+#include "compensation/CompRules.h"
 
 #include <QComboBox>
+
+const DisabilityVariant kUrbanDisability{
+    ResidenceKind::Urban, "北京城镇伤残赔偿金额计算", false, true, "元，为城镇居民人均可支配收入 * 年限 * 伤残等级系数",
+    "残疾辅助器具",
+};
+const DisabilityVariant kRuralDisability{
+    ResidenceKind::Rural, "北京农村伤残赔偿金额计算", true, false, "", "残疾辅助器具费",
+};
 
 namespace {
 QStringList gradeItems(bool startsEmpty)

@@ -1,5 +1,5 @@
 #pragma once
-#include "CompensationForm.h"
+#include "compensation/CompensationForm.h"
 
 // What tells the urban and the rural disability screens apart.
 struct DisabilityVariant {
@@ -11,14 +11,22 @@ struct DisabilityVariant {
     const char* devicesPrintLabel;
 };
 
+extern const DisabilityVariant kUrbanDisability;
+// The rural grade list starts on an empty item, so nothing is owed until a
+// grade is picked.
+extern const DisabilityVariant kRuralDisability;
+
 // Compensation for a victim left disabled: the grade's coefficient scales
 // the compensation and every dependant's support; support counts whole years
 // and has no ceiling.
+// The urban and the rural screen are one registry entry each, with their
+// class name and variant.
 class DisabilityCompForm : public CompensationForm {
     Q_OBJECT
-protected:
-    DisabilityCompForm(const QString& className, const DisabilityVariant& variant, QWidget* parent);
+public:
+    DisabilityCompForm(const QString& className, const DisabilityVariant& variant, QWidget* parent = nullptr);
 
+protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;

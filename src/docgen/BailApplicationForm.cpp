@@ -1,10 +1,37 @@
-#include "BailApplicationForm.h"
+#include "docgen/BailApplicationForm.h"
+#include "docgen/ResultScreenLayout.h"
 
-#include "Clock.h"
-#include "Dates.h"
+#include "common/Clock.h"
+#include "common/Dates.h"
 
 #include <QComboBox>
 #include <QLabel>
+
+// How the result screen of this generator looks and which template it fills.
+const ResultScreenLayout kBailApplicationResultLayout = {"BailApplicationResultForm",
+                                                         "生成取保候审申请书结果",
+                                                         false,
+                                                         9324,
+                                                         7800,
+                                                         "取保候审申请书",
+                                                         120,
+                                                         480,
+                                                         1320,
+                                                         8172,
+                                                         6372,
+                                                         480,
+                                                         1320,
+                                                         8172,
+                                                         6372,
+                                                         "提示框文字",
+                                                         1440,
+                                                         2040,
+                                                         4932,
+                                                         1452,
+                                                         "正在生成,请耐心等待...",
+                                                         22.2,
+                                                         false,
+                                                         true};
 
 BailApplicationForm::BailApplicationForm(QWidget* parent) : ToolForm(QStringLiteral("BailApplicationForm"), parent)
 {
@@ -75,6 +102,6 @@ void BailApplicationForm::onActivate()
 
 void BailApplicationForm::generate()
 {
-    DocumentResultForm result(QStringLiteral("BailApplicationResultForm"), *this, FillList());
+    DocumentResultForm result(kBailApplicationResultLayout, *this, FillList());
     runModal(result);
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "DocumentResultForm.h"
-#include "ToolForm.h"
+#include "docgen/DocumentResultForm.h"
+#include "frame/ToolForm.h"
 
 // The bail application's input screen: the applicant lawyer, the suspect,
 // the detention, who asks for bail and the guarantee. "生成" fills the bail
@@ -17,3 +17,6 @@ protected:
     void onActivate() override;
     void generate() override;
 };
+
+struct ResultScreenLayout;
+extern const ResultScreenLayout kBailApplicationResultLayout;

@@ -1,9 +1,36 @@
-#include "BreachLetterForm.h"
+#include "docgen/BreachLetterForm.h"
+#include "docgen/ResultScreenLayout.h"
 
-#include "Clock.h"
-#include "Dates.h"
+#include "common/Clock.h"
+#include "common/Dates.h"
 
 #include <QTextEdit>
+
+// How the result screen of this generator looks and which template it fills.
+const ResultScreenLayout kBreachLetterResultLayout = {"BreachLetterResultForm",
+                                                      "生成律师函违约类结果",
+                                                      true,
+                                                      9564,
+                                                      8232,
+                                                      "律师函违约类",
+                                                      120,
+                                                      600,
+                                                      1440,
+                                                      8292,
+                                                      6612,
+                                                      600,
+                                                      1440,
+                                                      8292,
+                                                      6612,
+                                                      "提示框文字",
+                                                      1680,
+                                                      2160,
+                                                      5172,
+                                                      852,
+                                                      "正在生成,请耐心等待...",
+                                                      22.2,
+                                                      false,
+                                                      true};
 
 namespace {
 QList<FillStep> BreachFillList()
@@ -59,6 +86,5 @@ void BreachLetterForm::onActivate()
 
 void BreachLetterForm::generate()
 {
-    showResult(QStringLiteral("BreachLetterResultForm"), BreachFillList(), QStringLiteral("{事情经过}"),
-               QStringLiteral("OLE1"));
+    showResult(BreachFillList(), QStringLiteral("{事情经过}"), QStringLiteral("OLE1"));
 }

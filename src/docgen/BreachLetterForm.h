@@ -1,5 +1,5 @@
 #pragma once
-#include "GeneratorForm.h"
+#include "docgen/GeneratorForm.h"
 
 // Lawyer's letter for a breach of contract: the parties, the contract, the
 // sum owed and the course of events, written into the firm's letter.
@@ -12,3 +12,6 @@ protected:
     void onActivate() override;
     void generate() override;
 };
+
+struct ResultScreenLayout;
+extern const ResultScreenLayout kBreachLetterResultLayout;

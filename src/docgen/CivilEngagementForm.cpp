@@ -1,8 +1,35 @@
-#include "CivilEngagementForm.h"
+#include "docgen/CivilEngagementForm.h"
+#include "docgen/ResultScreenLayout.h"
 
-#include "Clock.h"
-#include "Config.h"
-#include "SigningPeriod.h"
+#include "common/Clock.h"
+#include "common/Config.h"
+#include "docgen/SigningPeriod.h"
+
+// How the result screen of this generator looks and which template it fills.
+const ResultScreenLayout kCivilEngagementResultLayout = {"CivilEngagementResultForm",
+                                                         "生成委托律师合同民事类结果",
+                                                         true,
+                                                         10260,
+                                                         9684,
+                                                         "委托律师合同民事类",
+                                                         120,
+                                                         360,
+                                                         1800,
+                                                         9492,
+                                                         7812,
+                                                         240,
+                                                         1680,
+                                                         9732,
+                                                         7932,
+                                                         "提示框文字",
+                                                         1320,
+                                                         2640,
+                                                         6372,
+                                                         732,
+                                                         "正在生成,请耐心等待...",
+                                                         18,
+                                                         true,
+                                                         false};
 
 namespace {
 const QString kClauses = QStringLiteral("第二条以后的条款");
@@ -96,6 +123,5 @@ void CivilEngagementForm::onActivate()
 
 void CivilEngagementForm::generate()
 {
-    showResult(QStringLiteral("CivilEngagementResultForm"), CivilFillList(), QStringLiteral("{第二条以后的条款}"),
-               kClauses);
+    showResult(CivilFillList(), QStringLiteral("{第二条以后的条款}"), kClauses);
 }

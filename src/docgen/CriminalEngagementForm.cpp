@@ -1,8 +1,35 @@
-#include "CriminalEngagementForm.h"
+#include "docgen/CriminalEngagementForm.h"
+#include "docgen/ResultScreenLayout.h"
 
-#include "Clock.h"
-#include "Config.h"
-#include "SigningPeriod.h"
+#include "common/Clock.h"
+#include "common/Config.h"
+#include "docgen/SigningPeriod.h"
+
+// How the result screen of this generator looks and which template it fills.
+const ResultScreenLayout kCriminalEngagementResultLayout = {"CriminalEngagementResultForm",
+                                                            "生成委托律师合同刑事类结果",
+                                                            false,
+                                                            10332,
+                                                            9540,
+                                                            "委托律师合同刑事类",
+                                                            0,
+                                                            840,
+                                                            2040,
+                                                            8772,
+                                                            7452,
+                                                            600,
+                                                            1920,
+                                                            9132,
+                                                            7692,
+                                                            "提示框文本",
+                                                            1200,
+                                                            2520,
+                                                            6132,
+                                                            1092,
+                                                            "正在生成，请耐心等待.....",
+                                                            22.2,
+                                                            true,
+                                                            true};
 
 namespace {
 const QString kClauses = QStringLiteral("第二条以后的内容");
@@ -86,6 +113,5 @@ void CriminalEngagementForm::onActivate()
 
 void CriminalEngagementForm::generate()
 {
-    showResult(QStringLiteral("CriminalEngagementResultForm"), CriminalFillList(), QStringLiteral("{第二条以后的条款}"),
-               kClauses);
+    showResult(CriminalFillList(), QStringLiteral("{第二条以后的条款}"), kClauses);
 }

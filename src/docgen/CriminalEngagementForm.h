@@ -1,5 +1,5 @@
 #pragma once
-#include "GeneratorForm.h"
+#include "docgen/GeneratorForm.h"
 
 // The firm's engagement contract for a criminal defence: the contract's
 // basic data and, in an editable block, the clauses after article 2.
@@ -15,3 +15,6 @@ protected:
 private:
     bool m_clausesLoaded = false;
 };
+
+struct ResultScreenLayout;
+extern const ResultScreenLayout kCriminalEngagementResultLayout;

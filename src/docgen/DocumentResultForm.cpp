@@ -1,15 +1,15 @@
-#include "DocumentResultForm.h"
+#include "docgen/DocumentResultForm.h"
 
-#include "AppStyle.h"
-#include "DocumentOutput.h"
-#include "DocumentPrinting.h"
-#include "FileDialog.h"
-#include "FrameParts.h"
-#include "ResultScreenLayout.h"
-#include "ShowMessage.h"
-#include "TemplateDocument.h"
-#include "ToolForm.h"
-#include "Twips.h"
+#include "common/ShowMessage.h"
+#include "docgen/ResultScreenLayout.h"
+#include "documents/FileDialog.h"
+#include "documents/TemplateDocument.h"
+#include "documents/output/DocumentOutput.h"
+#include "documents/output/DocumentPrinting.h"
+#include "frame/AppStyle.h"
+#include "frame/FrameParts.h"
+#include "frame/ToolForm.h"
+#include "frame/Twips.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -29,22 +29,20 @@ constexpr int kButtonHeight = 375;
 constexpr int kButtonPitch = 1560;
 constexpr int kFooterHeight = 612;
 
-Qt::WindowFlags resultWindowFlags(const ResultScreenLayout* layout)
+Qt::WindowFlags resultWindowFlags(const ResultScreenLayout& layout)
 {
-    const Qt::WindowFlags kind = layout && !layout->dialogBorder ? Qt::Window : Qt::Dialog;
+    const Qt::WindowFlags kind = !layout.dialogBorder ? Qt::Window : Qt::Dialog;
     return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
            Qt::MSWindowsFixedSizeDialogHint;
 }
 } // namespace
 
-DocumentResultForm::DocumentResultForm(const QString& className, const ToolForm& input, QList<FillStep> fillList,
-                                       QWidget* parent)
-    : QDialog(parent, resultWindowFlags(FindResultScreenLayout(className))),
-      m_layout(FindResultScreenLayout(className)), m_input(input), m_fillList(std::move(fillList))
+DocumentResultForm::DocumentResultForm(const ResultScreenLayout& layout, const ToolForm& input,
+                                       QList<FillStep> fillList, QWidget* parent)
+    : QDialog(parent, resultWindowFlags(layout)), m_layout(&layout), m_input(input), m_fillList(std::move(fillList))
 {
-    Q_ASSERT_X(m_layout, "DocumentResultForm", "result screen missing from the layout table");
     ApplyAppStyle();
-    setObjectName(className);
+    setObjectName(QString::fromUtf8(layout.className));
     setModal(true);
     buildScreen();
 }

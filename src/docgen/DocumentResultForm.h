@@ -30,8 +30,8 @@ inline FillStep LawyerNoteRule()
 }
 
 // A generated document's screen: the filled template in the editable view
-// `模板`, with "打印", "另存为" and "返回". Caption, border, sizes, the template
-// and the hint panel `提示框` come from a table by className (the objectName).
+// `模板`, with "打印", "另存为" and "返回". Caption, border, sizes, the template,
+// the hint panel `提示框` and the objectName come from the generator's layout.
 // On its first showing it loads the template, fills it from `input`'s fields
 // following `fillList`, pastes the block (if set) over its placeholder, and
 // hides the hint panel. The user may edit the document before printing or
@@ -39,7 +39,7 @@ inline FillStep LawyerNoteRule()
 class DocumentResultForm : public QDialog {
     Q_OBJECT
 public:
-    DocumentResultForm(const QString& className, const ToolForm& input, QList<FillStep> fillList,
+    DocumentResultForm(const ResultScreenLayout& layout, const ToolForm& input, QList<FillStep> fillList,
                        QWidget* parent = nullptr);
     ~DocumentResultForm() override;
 

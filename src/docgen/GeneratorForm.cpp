@@ -1,10 +1,10 @@
-#include "GeneratorForm.h"
+#include "docgen/GeneratorForm.h"
 
-#include "ShowMessage.h"
-#include "TemplateDocument.h"
-#include "Twips.h"
-#include "WrappedTextButton.h"
-#include "docx/reader/DocxPicture.h"
+#include "common/ShowMessage.h"
+#include "docgen/WrappedTextButton.h"
+#include "documents/TemplateDocument.h"
+#include "documents/docx/reader/DocxPicture.h"
+#include "frame/Twips.h"
 
 #include <QLabel>
 #include <QTextCursor>
@@ -81,10 +81,10 @@ void GeneratorForm::loadClauses(const QString& blockName, const QString& templat
     }
 }
 
-void GeneratorForm::showResult(const QString& resultClass, const QList<FillStep>& fills, const QString& placeholder,
-                               const QString& blockName)
+void GeneratorForm::showResult(const QList<FillStep>& fills, const QString& placeholder, const QString& blockName)
 {
-    DocumentResultForm result(resultClass, *this, fills, this);
+    Q_ASSERT_X(screenInfo().resultLayout, "GeneratorForm", "generator registered without its result layout");
+    DocumentResultForm result(*screenInfo().resultLayout, *this, fills, this);
     if (const QTextEdit* source = block(blockName))
         result.setPastedBlock(placeholder, CopyWholeDocument(*source->document()));
     runModal(result);

@@ -1,6 +1,6 @@
 #pragma once
-#include "DocumentResultForm.h"
-#include "ToolForm.h"
+#include "docgen/DocumentResultForm.h"
+#include "frame/ToolForm.h"
 
 #include <initializer_list>
 
@@ -32,13 +32,12 @@ protected:
     // still be made, with clauses typed in by hand.
     void loadClauses(const QString& blockName, const QString& templateName);
 
-    // Shows `resultClass` modally; it fills its template from this screen's
+    // Shows the result screen of this generator's registry entry modally; it fills its template from this screen's
     // fields following `fills` and puts the whole of the block `blockName`,
     // formatting included, over `placeholder`. The block is handed over
     // directly, so whatever the user had copied stays on the clipboard.
     // This screen's defaults are applied again when the result screen closes.
-    void showResult(const QString& resultClass, const QList<FillStep>& fills, const QString& placeholder,
-                    const QString& blockName);
+    void showResult(const QList<FillStep>& fills, const QString& placeholder, const QString& blockName);
 };
 
 // Empties the block and leaves `count` empty paragraphs in it.

@@ -1,9 +1,37 @@
-#include "InfringementLetterForm.h"
+#include "docgen/InfringementLetterForm.h"
+#include "docgen/ResultScreenLayout.h"
 
-#include "Clock.h"
-#include "Dates.h"
+#include "common/Clock.h"
+#include "common/Dates.h"
 
 #include <QTextEdit>
+
+// How the result screen of this generator looks and which template it fills.
+// The window's caption is two blanks.
+const ResultScreenLayout kInfringementLetterResultLayout = {"InfringementLetterResultForm",
+                                                            "  ",
+                                                            false,
+                                                            9204,
+                                                            6744,
+                                                            "律师函侵权类",
+                                                            360,
+                                                            240,
+                                                            1320,
+                                                            8352,
+                                                            13512,
+                                                            240,
+                                                            1320,
+                                                            8412,
+                                                            5412,
+                                                            "提示框文字",
+                                                            1560,
+                                                            2400,
+                                                            5196,
+                                                            732,
+                                                            "正在生成,请耐心等待...",
+                                                            18,
+                                                            true,
+                                                            true};
 
 namespace {
 QList<FillStep> InfringementFillList()
@@ -61,6 +89,5 @@ void InfringementLetterForm::onActivate()
 
 void InfringementLetterForm::generate()
 {
-    showResult(QStringLiteral("InfringementLetterResultForm"), InfringementFillList(), QStringLiteral("{事情经过}"),
-               QStringLiteral("OLE1"));
+    showResult(InfringementFillList(), QStringLiteral("{事情经过}"), QStringLiteral("OLE1"));
 }

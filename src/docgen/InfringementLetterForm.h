@@ -1,5 +1,5 @@
 #pragma once
-#include "GeneratorForm.h"
+#include "docgen/GeneratorForm.h"
 
 // Lawyer's letter for an infringement: the parties, the wrong done, the
 // compensation demanded and the course of events, written into the firm's letter.
@@ -12,3 +12,6 @@ protected:
     void onActivate() override;
     void generate() override;
 };
+
+struct ResultScreenLayout;
+extern const ResultScreenLayout kInfringementLetterResultLayout;

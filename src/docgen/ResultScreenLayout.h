@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 
-// How each generated-document screen looks and which template it fills.
+// How a generated-document screen looks and which template it fills. Each
+// generator keeps its own layout beside its input screen, and its registry
+// entry names it.
 // Positions and sizes in 1/1440 inch.
 struct ResultScreenLayout {
     const char* className;
@@ -19,6 +21,3 @@ struct ResultScreenLayout {
     bool hintCentred;
     bool hintHighlight; // the system highlight colour, else the default text colour
 };
-
-// The layout of a result screen, or nullptr for an unknown class name.
-const ResultScreenLayout* FindResultScreenLayout(const QString& className);

@@ -1,6 +1,6 @@
-#include "SigningPeriod.h"
+#include "docgen/SigningPeriod.h"
 
-#include "Dates.h"
+#include "common/Dates.h"
 
 QString SigningPeriodText(const QDate& from)
 {

@@ -1,4 +1,4 @@
-#include "WrappedTextButton.h"
+#include "docgen/WrappedTextButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

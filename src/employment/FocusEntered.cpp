@@ -1,4 +1,4 @@
-#include "FocusEntered.h"
+#include "employment/FocusEntered.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "LaborCompForm.h"
+#include "employment/LaborCompForm.h"
 
-#include "FocusEntered.h"
-#include "LaborRules.h"
-#include "Numbers.h"
-#include "RefillList.h"
-#include "ShowMessage.h"
+#include "common/Numbers.h"
+#include "common/ShowMessage.h"
+#include "employment/FocusEntered.h"
+#include "employment/LaborRules.h"
+#include "frame/RefillList.h"
 
 #include <QLineEdit>
 

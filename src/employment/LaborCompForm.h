@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // 计算劳动赔偿金和补偿金: what an employee can claim in a labour dispute —
 // compensation for ending the employment, the double wage without a written

@@ -1,7 +1,7 @@
-#include "LaborRules.h"
+#include "employment/LaborRules.h"
 
-#include "CalculationStopped.h"
-#include "Numbers.h"
+#include "common/CalculationStopped.h"
+#include "common/Numbers.h"
 
 QStringList ContractSignedItems()
 {

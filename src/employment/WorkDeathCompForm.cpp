@@ -1,11 +1,11 @@
-#include "WorkDeathCompForm.h"
+#include "employment/WorkDeathCompForm.h"
 
-#include "FocusEntered.h"
-#include "Numbers.h"
-#include "RefillList.h"
-#include "StandardsDialog.h"
-#include "StandardsReport.h"
-#include "WorkDeathTables.h"
+#include "common/Numbers.h"
+#include "employment/FocusEntered.h"
+#include "employment/WorkDeathTables.h"
+#include "frame/RefillList.h"
+#include "standards/StandardsDialog.h"
+#include "standards/StandardsReport.h"
 
 #include <QComboBox>
 #include <QPushButton>

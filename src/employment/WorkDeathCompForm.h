@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // 计算工亡赔偿金额: funeral grant, one-off death grant and the dependants'
 // monthly pensions (capped at the employee's wage), with their total.

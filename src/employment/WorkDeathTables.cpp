@@ -1,4 +1,4 @@
-#include "WorkDeathTables.h"
+#include "employment/WorkDeathTables.h"
 
 namespace {
 struct YearRow {

@@ -1,10 +1,10 @@
-#include "WorkInjuryCompForm.h"
+#include "employment/WorkInjuryCompForm.h"
 
-#include "Numbers.h"
-#include "RefillList.h"
-#include "StandardsDialog.h"
-#include "WorkDeathTables.h"
-#include "WorkInjuryTables.h"
+#include "common/Numbers.h"
+#include "employment/WorkDeathTables.h"
+#include "employment/WorkInjuryTables.h"
+#include "frame/RefillList.h"
+#include "standards/StandardsDialog.h"
 
 #include <QPushButton>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // 计算工伤赔偿金额: disability subsidy and allowance by grade, pay during
 // suspended work, hospital meals, lodging, nursing and the costs the user

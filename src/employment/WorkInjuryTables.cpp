@@ -1,6 +1,6 @@
-#include "WorkInjuryTables.h"
+#include "employment/WorkInjuryTables.h"
 
-#include "CalculationStopped.h"
+#include "common/CalculationStopped.h"
 
 #include <cmath>
 #include <iterator>

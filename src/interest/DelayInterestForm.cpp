@@ -1,6 +1,5 @@
 #include "interest/DelayInterestForm.h"
 
-#include "interest/InterestLaw.h"
 #include "interest/InterestScreenParts.h"
 #include "interest/RateDataDialog.h"
 
@@ -151,6 +150,6 @@ QStringList DelayInterestForm::printLines() const
         if (!m_result->dataNote.isEmpty())
             lines << kDataNote + u':' + m_result->dataNote;
     }
-    lines << QStringLiteral("适用法条:") + ArticlesText(DelayInterestArticles());
+    lines << QStringLiteral("适用法条:") + ArticlesLine(objectName());
     return lines;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/ToolForm.h"
+#include "frame/ToolForm.h"
 #include "interest/DelayInterest.h"
 
 #include <optional>

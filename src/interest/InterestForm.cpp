@@ -1,6 +1,5 @@
 #include "interest/InterestForm.h"
 
-#include "interest/InterestLaw.h"
 #include "interest/InterestScreenParts.h"
 #include "interest/RateDataDialog.h"
 
@@ -164,6 +163,6 @@ QStringList InterestForm::printLines() const
         if (!m_result->dataNote.isEmpty())
             lines << kDataNote + u':' + m_result->dataNote;
     }
-    lines << QStringLiteral("适用法条:") + ArticlesText(InterestArticles());
+    lines << QStringLiteral("适用法条:") + ArticlesLine(objectName());
     return lines;
 }

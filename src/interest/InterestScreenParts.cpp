@@ -1,10 +1,11 @@
 #include "interest/InterestScreenParts.h"
 
-#include "app/ControlTable.h"
-#include "app/RefillList.h"
-#include "app/ToolForm.h"
-#include "app/Twips.h"
 #include "common/CalculationStopped.h"
+#include "frame/ControlTable.h"
+#include "frame/RefillList.h"
+#include "frame/ToolForm.h"
+#include "frame/Twips.h"
+#include "law/ScreenArticles.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -295,4 +296,19 @@ QStringList EntryPrintLines(const QTableWidget* table, const QString& title)
         lines << QStringLiteral("%1第%2行:%3").arg(title).arg(++shown).arg(cells.join(QStringLiteral("，")));
     }
     return lines;
+}
+
+QString ArticlesLine(const QString& screenClass)
+{
+    QStringList statutes;
+    const char* previous = nullptr;
+    for (const law::ArticleRef& article : law::ArticlesForScreen(screenClass)) {
+        const QString number = QStringLiteral("第%1条").arg(article.number);
+        if (previous && qstrcmp(previous, article.key) == 0)
+            statutes.last() += QStringLiteral("、") + number;
+        else
+            statutes << QString::fromUtf8(article.key) + number;
+        previous = article.key;
+    }
+    return statutes.join(QStringLiteral("；"));
 }

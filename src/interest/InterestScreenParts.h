@@ -50,5 +50,9 @@ void ShapeNoteLabels(ToolForm& form);
 void FillDetailTable(QTableWidget* table, const QList<InterestSegment>& segments);
 // One print line a segment: "计算明细第1段:2019-06-01至2019-08-19，80天，…".
 QStringList DetailPrintLines(const QList<InterestSegment>& segments);
+// "民法典第561条、第676条；民间借贷规定第25条": the articles the screen
+// applies (as its 法条依据 shows them), for the working.
+QString ArticlesLine(const QString& screenClass);
+
 // The filled rows of an entry table as print lines "<title>第1行:a，b".
 QStringList EntryPrintLines(const QTableWidget* table, const QString& title);

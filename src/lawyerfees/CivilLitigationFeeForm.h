@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // Agency fee for representing a client in a civil lawsuit: the base fee
 // raised by the weights of eight circumstances, plus 1 % of the amount in

@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // Fee for serving a company as its retained legal counsel: the base fee
 // raised by the weights of the company's capital, age, the manner of service

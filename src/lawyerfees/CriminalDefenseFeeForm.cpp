@@ -1,10 +1,10 @@
-#include "CriminalDefenseFeeForm.h"
+#include "lawyerfees/CriminalDefenseFeeForm.h"
 
-#include "FeeFactors.h"
-#include "FeeScreenParts.h"
-#include "Numbers.h"
-#include "RefillList.h"
-#include "WeightedFee.h"
+#include "common/Numbers.h"
+#include "frame/RefillList.h"
+#include "lawyerfees/FeeFactors.h"
+#include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/WeightedFee.h"
 
 CriminalDefenseFeeForm::CriminalDefenseFeeForm(QWidget* parent)
     : ToolForm(QStringLiteral("CriminalDefenseFeeForm"), parent)

@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // Fee for defending a suspect or defendant: a base fee (8000 unless the
 // lawyer types another) raised or lowered by the place of detention, the

@@ -1,4 +1,4 @@
-#include "FeeFactors.h"
+#include "lawyerfees/FeeFactors.h"
 
 QStringList FeeFactor::itemTexts() const
 {

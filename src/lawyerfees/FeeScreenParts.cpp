@@ -1,6 +1,6 @@
-#include "FeeScreenParts.h"
+#include "lawyerfees/FeeScreenParts.h"
 
-#include "Twips.h"
+#include "frame/Twips.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -1,9 +1,9 @@
-#include "IncomeTaxForm.h"
+#include "lawyerfees/IncomeTaxForm.h"
 
-#include "FeeScreenParts.h"
-#include "IncomeTaxSchedule.h"
-#include "Numbers.h"
-#include "RefillList.h"
+#include "common/Numbers.h"
+#include "frame/RefillList.h"
+#include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/IncomeTaxSchedule.h"
 
 #include <QComboBox>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // Monthly individual income tax on wages: income less the employee's
 // contributions (五险一金) and the threshold (个税起征点) gives the taxable base.

@@ -1,4 +1,4 @@
-#include "IncomeTaxSchedule.h"
+#include "lawyerfees/IncomeTaxSchedule.h"
 
 namespace {
 constexpr TaxBracket kMonthlyWage[] = {

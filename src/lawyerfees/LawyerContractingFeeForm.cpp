@@ -1,8 +1,8 @@
-#include "LawyerContractingFeeForm.h"
+#include "lawyerfees/LawyerContractingFeeForm.h"
 
-#include "FeeScreenParts.h"
-#include "Numbers.h"
-#include "RefillList.h"
+#include "common/Numbers.h"
+#include "frame/RefillList.h"
+#include "lawyerfees/FeeScreenParts.h"
 
 #include <QComboBox>
 

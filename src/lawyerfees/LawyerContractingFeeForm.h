@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // The contracting fee a lawyer pays the firm: the latest minimum wage times a
 // multiple picked from the list or typed.

@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // Splits a client's payment into what the firm keeps (its tax on the payment
 // plus its share before tax) and what the lawyer draws.

@@ -1,8 +1,8 @@
-#include "OtherServicesFeeForm.h"
+#include "lawyerfees/OtherServicesFeeForm.h"
 
-#include "FeeFactors.h"
-#include "FeeScreenParts.h"
-#include "RefillList.h"
+#include "frame/RefillList.h"
+#include "lawyerfees/FeeFactors.h"
+#include "lawyerfees/FeeScreenParts.h"
 
 OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent) : ToolForm(QStringLiteral("OtherServicesFeeForm"), parent)
 {

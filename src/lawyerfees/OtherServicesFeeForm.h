@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // Fixed fees and rates for four services outside litigation: writing a
 // statement of claim, reviewing a contract, a lawyer's letter and taking part

@@ -1,4 +1,4 @@
-#include "WeightedFee.h"
+#include "lawyerfees/WeightedFee.h"
 
 double WeightedFee(double base, std::span<const double> weights)
 {

@@ -1,7 +1,7 @@
-#include "ArbitrationFeeForm.h"
+#include "litigation/ArbitrationFeeForm.h"
 
-#include "FeeSchedule.h"
-#include "Numbers.h"
+#include "common/Numbers.h"
+#include "litigation/FeeSchedule.h"
 
 namespace {
 const QString kAmount = QStringLiteral("争议金额");

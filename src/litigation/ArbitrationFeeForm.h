@@ -1,5 +1,5 @@
 #pragma once
-#include "ToolForm.h"
+#include "frame/ToolForm.h"
 
 // Acceptance and handling fee of an arbitration on a money claim, and their sum.
 class ArbitrationFeeForm : public ToolForm {

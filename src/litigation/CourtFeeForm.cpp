@@ -1,6 +1,6 @@
-#include "CourtFeeForm.h"
+#include "litigation/CourtFeeForm.h"
 
-#include "Numbers.h"
+#include "common/Numbers.h"
 
 CourtFeeForm::CourtFeeForm(const QString& className, const QString& feeName, const FeeSchedule& schedule,
                            QWidget* parent)

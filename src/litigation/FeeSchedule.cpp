@@ -1,4 +1,4 @@
-#include "FeeSchedule.h"
+#include "litigation/FeeSchedule.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "StandardsCsv.h"
+#include "standards/StandardsCsv.h"
 
 #include <QStringDecoder>
 

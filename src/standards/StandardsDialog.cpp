@@ -1,7 +1,7 @@
-#include "StandardsDialog.h"
+#include "standards/StandardsDialog.h"
 
-#include "Clock.h"
-#include "StandardsReport.h"
+#include "common/Clock.h"
+#include "standards/StandardsReport.h"
 
 #include <QComboBox>
 #include <QDir>

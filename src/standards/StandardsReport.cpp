@@ -1,6 +1,6 @@
-#include "StandardsReport.h"
+#include "standards/StandardsReport.h"
 
-#include "ShowMessage.h"
+#include "common/ShowMessage.h"
 
 void ReportStandardsProblems(const StandardsTable& table)
 {

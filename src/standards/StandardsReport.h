@@ -1,5 +1,5 @@
 #pragma once
-#include "StandardsTable.h"
+#include "standards/StandardsTable.h"
 
 // Tells the user which rows of the standards files could not be used and
 // were skipped: once for each file as it reads now, so a bad row is reported

@@ -1,7 +1,7 @@
-#include "StandardsTable.h"
+#include "standards/StandardsTable.h"
 
-#include "DataFolders.h"
-#include "StandardsCsv.h"
+#include "common/DataFolders.h"
+#include "standards/StandardsCsv.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

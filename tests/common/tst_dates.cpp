@@ -1,7 +1,7 @@
 // Dates built from year, month and day numbers roll over the way the
 // calculators and the contracts' signing period rely on.
-#include "Clock.h"
-#include "Dates.h"
+#include "common/Clock.h"
+#include "common/Dates.h"
 
 #include <QTest>
 

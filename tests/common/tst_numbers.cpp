@@ -1,7 +1,7 @@
 // How the calculators read and write numbers: every figure a lawyer sees
 // passes through these four functions.
-#include "CalculationStopped.h"
-#include "Numbers.h"
+#include "common/CalculationStopped.h"
+#include "common/Numbers.h"
 
 #include <QLocale>
 #include <QTest>

@@ -2,8 +2,8 @@
 // Helpers for the compensation screen tests: enter a scenario as a user
 // would, compare the result fields, and the checks the death and disability
 // screens share.
-#include "ScreenDriver.h"
-#include "ShowMessage.h"
+#include "common/ShowMessage.h"
+#include "support/ScreenDriver.h"
 
 #include <QComboBox>
 #include <QLabel>

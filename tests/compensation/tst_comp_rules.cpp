@@ -1,7 +1,7 @@
 // The Beijing standards and the rules the compensation screens share.
-#include "CalculationStopped.h"
-#include "CompRules.h"
-#include "CompStandards.h"
+#include "common/CalculationStopped.h"
+#include "compensation/CompRules.h"
+#include "compensation/CompStandards.h"
 
 #include <QTest>
 

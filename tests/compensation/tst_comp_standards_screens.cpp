@@ -1,10 +1,10 @@
 // The personal-injury screens with the firm's standards files: rows from the
 // files, "请升级" as an offer to enter a year, the "标准数据" dialog and the
 // 2022 rule on the rural screens.
-#include "Clock.h"
-#include "CompScreenTest.h"
-#include "ShowMessage.h"
-#include "StandardsFolders.h"
+#include "common/Clock.h"
+#include "common/ShowMessage.h"
+#include "compensation/CompScreenTest.h"
+#include "support/StandardsFolders.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

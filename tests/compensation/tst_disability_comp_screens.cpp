@@ -1,8 +1,8 @@
 // The urban and rural disability compensation screens, driven as a user
 // drives them.
-#include "Clock.h"
-#include "CompScreenTest.h"
-#include "ShowMessage.h"
+#include "common/Clock.h"
+#include "common/ShowMessage.h"
+#include "compensation/CompScreenTest.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Drives a letter or contract input screen to its result screen and back, the
 // way a lawyer does: press "生成", look at the document, press "返回".
-#include "FileDialog.h"
-#include "ScreenDriver.h"
+#include "documents/FileDialog.h"
+#include "support/ScreenDriver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,9 +2,9 @@
 // Shared by the tests of printed, PDF and RTF output: a document with the
 // letterhead a firm puts in its template, and what independent readers
 // (pdfinfo, pdftotext, pdfimages, LibreOffice) find in a file.
-#include "TemplateDocument.h"
-#include "docx/DocxFormat.h"
-#include "docx/TemplateParts.h"
+#include "documents/TemplateDocument.h"
+#include "documents/docx/DocxFormat.h"
+#include "documents/docx/TemplateParts.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,14 +1,14 @@
 // The bail application from input screen to saved file: the first generator
 // on the document engine, with the result screen's printing and saving.
-#include "BailApplicationForm.h"
-#include "Clock.h"
-#include "DocgenTestSupport.h"
-#include "DocumentPrinting.h"
-#include "FileDialog.h"
-#include "ScreenDriver.h"
-#include "ShowMessage.h"
-#include "TemplateDocument.h"
-#include "Twips.h"
+#include "common/Clock.h"
+#include "common/ShowMessage.h"
+#include "docgen/BailApplicationForm.h"
+#include "docgen/DocgenTestSupport.h"
+#include "documents/FileDialog.h"
+#include "documents/TemplateDocument.h"
+#include "documents/output/DocumentPrinting.h"
+#include "frame/Twips.h"
+#include "support/ScreenDriver.h"
 
 #include <QFileDialog>
 #include <QFrame>

@@ -1,11 +1,11 @@
 // The civil and criminal engagement contracts as a lawyer prepares them:
 // the defaults the screen offers, the notes the lawyer fields decide, the
 // firm's clauses after article 2, and the defaults coming back afterwards.
-#include "Clock.h"
-#include "Config.h"
-#include "GeneratorDriver.h"
-#include "ShowMessage.h"
-#include "TemplateDocument.h"
+#include "common/Clock.h"
+#include "common/Config.h"
+#include "common/ShowMessage.h"
+#include "docgen/GeneratorDriver.h"
+#include "documents/TemplateDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>

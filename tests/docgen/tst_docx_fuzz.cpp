@@ -1,12 +1,12 @@
 // The Word reader on damaged and hostile files: every outcome is a document
 // or a DocxError, never a crash or a hang. Seeds are fixed, sizes bounded, so
 // each run is the same and quick.
-#include "DocgenTestSupport.h"
-#include "docx/DocxFormat.h"
-#include "docx/DocxReader.h"
-#include "docx/DocxWriter.h"
-#include "docx/DocxXml.h"
-#include "docx/writer/DocxZip.h"
+#include "docgen/DocgenTestSupport.h"
+#include "documents/docx/DocxFormat.h"
+#include "documents/docx/DocxReader.h"
+#include "documents/docx/DocxWriter.h"
+#include "documents/docx/DocxXml.h"
+#include "documents/docx/writer/DocxZip.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>

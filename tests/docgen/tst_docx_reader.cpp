@@ -1,11 +1,11 @@
 // Reading Word files written by other programs: the shipped templates, and
 // fixtures written by python-docx, LibreOffice and in the manner of WPS.
-#include "DocgenTestSupport.h"
-#include "TemplateDocument.h"
-#include "docx/DocxFormat.h"
-#include "docx/DocxReader.h"
-#include "docx/TemplateParts.h"
-#include "docx/writer/DocxPartFill.h"
+#include "docgen/DocgenTestSupport.h"
+#include "documents/TemplateDocument.h"
+#include "documents/docx/DocxFormat.h"
+#include "documents/docx/DocxReader.h"
+#include "documents/docx/TemplateParts.h"
+#include "documents/docx/writer/DocxPartFill.h"
 
 #include <QRegularExpression>
 #include <QTest>

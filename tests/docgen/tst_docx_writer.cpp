@@ -1,13 +1,13 @@
 // Writing Word files: what the program writes reads back the same, python-docx
 // and LibreOffice read it, and it keeps the rules Word, WPS and LibreOffice
 // rely on.
-#include "DocgenTestSupport.h"
-#include "TemplateDocument.h"
-#include "docx/DocxFormat.h"
-#include "docx/DocxPackage.h"
-#include "docx/DocxReader.h"
-#include "docx/DocxWriter.h"
-#include "docx/TemplateParts.h"
+#include "docgen/DocgenTestSupport.h"
+#include "documents/TemplateDocument.h"
+#include "documents/docx/DocxFormat.h"
+#include "documents/docx/DocxPackage.h"
+#include "documents/docx/DocxReader.h"
+#include "documents/docx/DocxWriter.h"
+#include "documents/docx/TemplateParts.h"
 
 #include <QBuffer>
 #include <QJsonObject>

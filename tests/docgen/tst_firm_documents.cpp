@@ -3,9 +3,9 @@
 // seal picture, numbered lists, its own page): each of the five generators,
 // saved as .docx through the result screen, keeps all of it, as python-docx
 // reads the saved file.
-#include "DocgenTestSupport.h"
-#include "GeneratorDriver.h"
-#include "TemplateDocument.h"
+#include "docgen/DocgenTestSupport.h"
+#include "docgen/GeneratorDriver.h"
+#include "documents/TemplateDocument.h"
 
 #include <QJsonObject>
 #include <QTest>

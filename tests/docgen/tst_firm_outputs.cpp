@@ -4,11 +4,11 @@
 // generated through each of the five generators: saved as PDF, printed to
 // PDF and saved as .doc (opened by LibreOffice), every page shows its header
 // and footer with the right numbers, and the pictures are there.
-#include "DocgenTestSupport.h"
-#include "DocumentPrinting.h"
-#include "GeneratorDriver.h"
-#include "OutputTestSupport.h"
-#include "TemplateDocument.h"
+#include "docgen/DocgenTestSupport.h"
+#include "docgen/GeneratorDriver.h"
+#include "docgen/OutputTestSupport.h"
+#include "documents/TemplateDocument.h"
+#include "documents/output/DocumentPrinting.h"
 
 #include <QComboBox>
 #include <QLineEdit>

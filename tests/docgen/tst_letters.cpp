@@ -1,8 +1,8 @@
 // The breach and infringement letters as a lawyer writes them: type the
 // parties and the course of events, press "生成", read the letter.
-#include "Clock.h"
-#include "Config.h"
-#include "GeneratorDriver.h"
+#include "common/Clock.h"
+#include "common/Config.h"
+#include "docgen/GeneratorDriver.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The template's page, header, footer and pictures reach what is printed,
 // saved as PDF and saved as .doc (RTF): checked with poppler's tools and, for
 // the .doc, with LibreOffice.
-#include "DocumentOutput.h"
-#include "OutputTestSupport.h"
-#include "RtfWriter.h"
+#include "docgen/OutputTestSupport.h"
+#include "documents/output/DocumentOutput.h"
+#include "documents/output/RtfWriter.h"
 
 #include <QTest>
 #include <QTextList>

@@ -3,12 +3,12 @@
 // ideographs as typed (never the radicals that share their glyphs), case and
 // account numbers whole, whatever mix of Chinese, Latin, digits and
 // punctuation a field holds.
-#include "DocgenTestSupport.h"
-#include "DocumentOutput.h"
-#include "DocumentPrinting.h"
-#include "GeneratorDriver.h"
-#include "OutputTestSupport.h"
-#include "TemplateDocument.h"
+#include "docgen/DocgenTestSupport.h"
+#include "docgen/GeneratorDriver.h"
+#include "docgen/OutputTestSupport.h"
+#include "documents/TemplateDocument.h"
+#include "documents/output/DocumentOutput.h"
+#include "documents/output/DocumentPrinting.h"
 
 #include <QComboBox>
 #include <QLineEdit>

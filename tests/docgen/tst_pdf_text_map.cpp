@@ -1,8 +1,8 @@
 // The PDF text-map correction on its own: what it does with PDFs it cannot
 // match to the painted text, and with what is no PDF at all.
-#include "DocgenTestSupport.h"
-#include "PagePainting.h"
-#include "PdfTextMap.h"
+#include "docgen/DocgenTestSupport.h"
+#include "documents/output/PagePainting.h"
+#include "documents/output/PdfTextMap.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -2,10 +2,10 @@
 // medium is read-only, the name is too long ...) and leaves an existing file
 // exactly as it was. The full and read-only disks are a small tmpfs mounted by
 // the test, which needs root; without it those cases skip and say so.
-#include "DocgenTestSupport.h"
-#include "DocumentOutput.h"
-#include "docx/DocxReader.h"
-#include "output/SaveFailure.h"
+#include "docgen/DocgenTestSupport.h"
+#include "documents/docx/DocxReader.h"
+#include "documents/output/DocumentOutput.h"
+#include "documents/output/SaveFailure.h"
 
 #include <QTest>
 #include <cerrno>

@@ -1,9 +1,9 @@
 // Saving a filled document: the format follows the file name's extension,
 // independent readers open the result, and a failed save harms nothing.
-#include "DocgenTestSupport.h"
-#include "DocumentOutput.h"
-#include "TemplateDocument.h"
-#include "docx/DocxReader.h"
+#include "docgen/DocgenTestSupport.h"
+#include "documents/TemplateDocument.h"
+#include "documents/docx/DocxReader.h"
+#include "documents/output/DocumentOutput.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

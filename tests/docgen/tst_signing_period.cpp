@@ -1,6 +1,6 @@
 // The period printed on an engagement contract within which it must be
 // signed: from today to ten calendar days later, across month and year ends.
-#include "SigningPeriod.h"
+#include "docgen/SigningPeriod.h"
 
 #include <QTest>
 

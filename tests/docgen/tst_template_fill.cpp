@@ -1,13 +1,13 @@
 // Filling templates: replace-all keeping formats, pasting a rich block over a
 // placeholder, copying and clearing whole documents, and where templates
 // come from.
-#include "DocgenTestSupport.h"
-#include "TemplateDocument.h"
-#include "docx/DocxFormat.h"
-#include "docx/DocxReader.h"
-#include "docx/DocxWriter.h"
-#include "docx/TemplateParts.h"
-#include "docx/writer/DocxZip.h"
+#include "docgen/DocgenTestSupport.h"
+#include "documents/TemplateDocument.h"
+#include "documents/docx/DocxFormat.h"
+#include "documents/docx/DocxReader.h"
+#include "documents/docx/DocxWriter.h"
+#include "documents/docx/TemplateParts.h"
+#include "documents/docx/writer/DocxZip.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -2,8 +2,8 @@
 // piece and in the order the documents use them, the notes that the contract
 // filling removes, the fixed parts of each document in their order, and the
 // law they cite: statutes in force, articles quoted word for word.
-#include "Config.h"
-#include "TemplateDocument.h"
+#include "common/Config.h"
+#include "documents/TemplateDocument.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 // Fills the inputs of the employment screens as a user would.
-#include "ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QComboBox>
 #include <QLineEdit>

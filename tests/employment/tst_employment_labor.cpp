@@ -2,9 +2,9 @@
 // short-service compensation under art. 47, the per-keystroke check of the
 // months field, the two service fields excluding each other by focus, and
 // printing, after which the contract list is back at "否".
-#include "LaborCompForm.h"
-#include "ScreenFixture.h"
-#include "ShowMessage.h"
+#include "common/ShowMessage.h"
+#include "employment/LaborCompForm.h"
+#include "employment/ScreenFixture.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -2,10 +2,10 @@
 // the screens: grade and nursing tables with their single-precision values,
 // the wage base, the year table, short-service compensation and the check of
 // the months-of-service field.
-#include "CalculationStopped.h"
-#include "LaborRules.h"
-#include "WorkDeathTables.h"
-#include "WorkInjuryTables.h"
+#include "common/CalculationStopped.h"
+#include "employment/LaborRules.h"
+#include "employment/WorkDeathTables.h"
+#include "employment/WorkInjuryTables.h"
 
 #include <QTest>
 

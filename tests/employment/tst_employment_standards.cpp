@@ -1,9 +1,9 @@
 // The work-death and work-injury screens with the firm's standards file
 // "工亡补助标准.csv": the year lists follow its rows and the grants use them.
-#include "Clock.h"
-#include "ScreenFixture.h"
-#include "ShowMessage.h"
-#include "StandardsFolders.h"
+#include "common/Clock.h"
+#include "common/ShowMessage.h"
+#include "employment/ScreenFixture.h"
+#include "support/StandardsFolders.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

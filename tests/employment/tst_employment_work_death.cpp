@@ -1,9 +1,9 @@
 // 计算工亡赔偿金额 driven as a user drives it: the worked cases (fresh lists,
 // capped pensions, typed counts and years), the two spouse lists excluding
 // each other by focus, and printing, after which the lists are fresh again.
-#include "ScreenFixture.h"
-#include "ShowMessage.h"
-#include "WorkDeathCompForm.h"
+#include "common/ShowMessage.h"
+#include "employment/ScreenFixture.h"
+#include "employment/WorkDeathCompForm.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,9 +1,9 @@
 // 计算工伤赔偿金额 driven as a user drives it: the worked cases, a wage base
 // above 32767 yuan, a stopped calculation that changes no result, and
 // printing, after which the two lists are empty again.
-#include "ScreenFixture.h"
-#include "ShowMessage.h"
-#include "WorkInjuryCompForm.h"
+#include "common/ShowMessage.h"
+#include "employment/ScreenFixture.h"
+#include "employment/WorkInjuryCompForm.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,9 +1,9 @@
 // The two interest screens as a lawyer uses them: type the sum, the dates and
 // the rate, fill the tables, press "计算", read the results, the working and
 // the print.
-#include "ScreenDriver.h"
-#include "StandardsFolders.h"
 #include "common/ShowMessage.h"
+#include "support/ScreenDriver.h"
+#include "support/StandardsFolders.h"
 
 #include <QCheckBox>
 #include <QTableWidget>

@@ -1,9 +1,9 @@
 // The firm's rate files: found where the yearly standards are, the user's
 // rows winning, bad rows reported by file, line and column, a fixing the
 // firm enters written back and read again.
-#include "StandardsFolders.h"
 #include "interest/InterestEngine.h"
 #include "interest/RateData.h"
+#include "support/StandardsFolders.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Small helpers shared by the fee-estimate screen tests.
-#include "ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 // The civil litigation agency fee screen, driven as a lawyer uses it.
-#include "CivilLitigationFeeForm.h"
-#include "FeeEstimateTestKit.h"
+#include "lawyerfees/CivilLitigationFeeForm.h"
+#include "lawyerfees/FeeEstimateTestKit.h"
 
 #include <QTest>
 

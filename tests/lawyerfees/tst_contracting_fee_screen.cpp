@@ -1,8 +1,8 @@
 // The contracting fee screen: the latest minimum wage times a multiple that
 // the lawyer picks or types.
-#include "LawyerContractingFeeForm.h"
+#include "lawyerfees/LawyerContractingFeeForm.h"
 
-#include "ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QTest>
 

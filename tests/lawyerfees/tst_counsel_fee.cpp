@@ -1,6 +1,6 @@
 // The legal counsel retainer fee screen, driven as a lawyer uses it.
-#include "CounselRetainerFeeForm.h"
-#include "FeeEstimateTestKit.h"
+#include "lawyerfees/CounselRetainerFeeForm.h"
+#include "lawyerfees/FeeEstimateTestKit.h"
 
 #include <QTest>
 

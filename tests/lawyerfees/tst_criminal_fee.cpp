@@ -1,8 +1,8 @@
 // The criminal defence fee screen, driven as a lawyer uses it.
-#include "CriminalDefenseFeeForm.h"
-#include "FeeEstimateTestKit.h"
+#include "lawyerfees/CriminalDefenseFeeForm.h"
+#include "lawyerfees/FeeEstimateTestKit.h"
 
-#include "Navigator.h"
+#include "shell/Navigator.h"
 
 #include <QPointer>
 #include <QTest>

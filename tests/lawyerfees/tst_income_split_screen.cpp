@@ -1,8 +1,8 @@
 // The income split screen: what the firm keeps and what the lawyer draws
 // from a client's payment.
-#include "LawyerIncomeSplitForm.h"
+#include "lawyerfees/LawyerIncomeSplitForm.h"
 
-#include "ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The income-tax screen's choice of schedule: "2011年税率表" as it always was,
 // "2019年税率表" with its threshold 5000 and the brackets in force since 2019.
-#include "IncomeTaxForm.h"
-#include "IncomeTaxSchedule.h"
-#include "ShowMessage.h"
+#include "common/ShowMessage.h"
+#include "lawyerfees/IncomeTaxForm.h"
+#include "lawyerfees/IncomeTaxSchedule.h"
 
-#include "ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The monthly income tax screen: taxable base and tax from income,
 // contributions and threshold.
-#include "IncomeTaxForm.h"
-#include "Navigator.h"
-#include "ShowMessage.h"
+#include "common/ShowMessage.h"
+#include "lawyerfees/IncomeTaxForm.h"
+#include "shell/Navigator.h"
 
-#include "ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The other services fee screen, driven as a lawyer uses it.
-#include "FeeEstimateTestKit.h"
-#include "OtherServicesFeeForm.h"
+#include "lawyerfees/FeeEstimateTestKit.h"
+#include "lawyerfees/OtherServicesFeeForm.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The weighted-fee rule and the factor lists it is fed from.
-#include "FeeFactors.h"
-#include "WeightedFee.h"
+#include "lawyerfees/FeeFactors.h"
+#include "lawyerfees/WeightedFee.h"
 
 #include <QTest>
 #include <vector>

@@ -1,8 +1,8 @@
 // The arbitration fee screen: acceptance fee, handling fee and their total
 // from the amount in dispute.
-#include "ArbitrationFeeForm.h"
+#include "litigation/ArbitrationFeeForm.h"
 
-#include "ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QTest>
 

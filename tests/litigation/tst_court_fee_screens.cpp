@@ -1,6 +1,6 @@
 // The acceptance, enforcement and preservation fee screens as a lawyer uses
 // them: type the amount in dispute, press "计算", read the fee and its half.
-#include "ScreenDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QTest>
 #include <memory>

@@ -1,7 +1,7 @@
 // The court and arbitration fee brackets as data: every schedule is
 // continuous, charges nothing on an amount of 0 or less, and the preservation
 // fee stops at the statutory 5000 yuan.
-#include "FeeSchedule.h"
+#include "litigation/FeeSchedule.h"
 
 #include <QTest>
 #include <limits>

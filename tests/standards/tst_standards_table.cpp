@@ -1,10 +1,10 @@
 // Standards files: how they are decoded and read, which row wins, what is
 // reported, and how the user's own row is written.
-#include "CompStandards.h"
-#include "StandardsCsv.h"
-#include "StandardsFolders.h"
-#include "StandardsTable.h"
-#include "WorkDeathTables.h"
+#include "compensation/CompStandards.h"
+#include "employment/WorkDeathTables.h"
+#include "standards/StandardsCsv.h"
+#include "standards/StandardsTable.h"
+#include "support/StandardsFolders.h"
 
 #include <QStringEncoder>
 #include <QTest>

@@ -1,7 +1,7 @@
 #pragma once
 // Drives screens the way a user does: finds them and their controls by name,
 // types, clicks, and answers modal screens without a person.
-#include "ScreenFactory.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

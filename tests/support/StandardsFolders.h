@@ -2,8 +2,8 @@
 // The three folders standards files are read from, made empty for a test and
 // emptied again afterwards: beside the test program, the user's own folder
 // (QStandardPaths' test location, never the real one) and the share folder.
-#include "DataFolders.h"
-#include "StandardsTable.h"
+#include "common/DataFolders.h"
+#include "standards/StandardsTable.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 // Development aid: renders a screen to a PNG so it can be looked at without a
 // display. Usage: quillmere_screenshot <ScreenClassName|HomeForm> out.png [panel]
 // ("panel": the whole scrolling panel of a tool screen, not just the window).
-#include "CompStandards.h"
-#include "HomeForm.h"
-#include "PrintPreviewForm.h"
-#include "ScreenFactory.h"
-#include "StandardsDialog.h"
+#include "compensation/CompStandards.h"
+#include "frame/PrintPreviewForm.h"
+#include "shell/HomeForm.h"
+#include "shell/ScreenRegistry.h"
+#include "standards/StandardsDialog.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,8 +1,0 @@
-#pragma once
-#include "DeathCompForm.h"
-
-class RuralDeathCompForm : public DeathCompForm {
-    Q_OBJECT
-public:
-    explicit RuralDeathCompForm(QWidget* parent = nullptr);
-};

@@ -1,8 +1,0 @@
-#pragma once
-#include "DeathCompForm.h"
-
-class UrbanDeathCompForm : public DeathCompForm {
-    Q_OBJECT
-public:
-    explicit UrbanDeathCompForm(QWidget* parent = nullptr);
-};

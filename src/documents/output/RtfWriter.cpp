@@ -1,0 +1,476 @@
+#include "documents/output/RtfWriter.h"
+
+#include "documents/docx/DocxFormat.h"
+#include "documents/docx/TemplateParts.h"
+#include "documents/output/RtfPicture.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <cmath>
+
+namespace output {
+using namespace docx;
+namespace {
+// Chinese faces by the names every word processor also knows them by, so the
+// font table stays ASCII.
+const QHash<QString, QString>& englishFaceNames()
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("宋体"), QStringLiteral("SimSun")},
+        {QStringLiteral("新宋体"), QStringLiteral("NSimSun")},
+        {QStringLiteral("黑体"), QStringLiteral("SimHei")},
+        {QStringLiteral("楷体"), QStringLiteral("KaiTi")},
+        {QStringLiteral("仿宋"), QStringLiteral("FangSong")},
+        {QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi_GB2312")},
+        {QStringLiteral("仿宋_GB2312"), QStringLiteral("FangSong_GB2312")},
+        {QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei")},
+        {QStringLiteral("隶书"), QStringLiteral("LiSu")},
+        {QStringLiteral("幼圆"), QStringLiteral("YouYuan")},
+        {QStringLiteral("华文宋体"), QStringLiteral("STSong")},
+        {QStringLiteral("华文楷体"), QStringLiteral("STKaiti")},
+        {QStringLiteral("华文仿宋"), QStringLiteral("STFangsong")},
+        {QStringLiteral("华文中宋"), QStringLiteral("STZhongsong")},
+    };
+    return names;
+}
+
+// Text escaped for RTF: control characters of RTF quoted, everything beyond
+// ASCII as a \uN escape (signed 16-bit, as RTF counts) with "?" for readers
+// that know no Unicode.
+void appendEscaped(QByteArray& out, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            if (IsWritableChar(QChar::surrogateToUcs4(c, text[i + 1]))) {
+                out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
+                out += "\\u" + QByteArray::number(static_cast<qint16>(text[i + 1].unicode())) + '?';
+            }
+            ++i;
+            continue;
+        }
+        if (u == '\t')
+            out += "\\tab ";
+        else if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator)
+            out += "\\line ";
+        else if (u == '\\' || u == '{' || u == '}')
+            out += '\\' + QByteArray(1, static_cast<char>(u));
+        else if (u == '\n' || u == '\r' || !IsWritableChar(u))
+            continue;
+        else if (u < 0x80)
+            out += static_cast<char>(u);
+        else
+            out += "\\u" + QByteArray::number(static_cast<qint16>(u)) + '?';
+    }
+}
+
+// Characters Word shows in a run's East Asian face: CJK scripts and
+// punctuation, full-width forms, and the quotes and dashes Chinese text uses.
+bool IsEastAsian(const QString& text, qsizetype i)
+{
+    const char16_t u = text[i].unicode();
+    if (QChar::isSurrogate(u))
+        return true;
+    return (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFFEF) || (u >= 0x2018 && u <= 0x201D) ||
+           u == 0x2014 || u == 0x2026 || u == 0x00B7;
+}
+
+bool isAscii(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+class RtfBuilder {
+public:
+    explicit RtfBuilder(const QTextDocument& document) : m_document(document), m_page(PageSetupOf(document)) {}
+
+    QByteArray build()
+    {
+        // Headers and footers first: they belong to the section, before its text.
+        QByteArray body = sectionProperties();
+        body += headersAndFooters();
+        writeFrame(body, m_document.rootFrame(), false);
+
+        QByteArray out = "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1\n{\\fonttbl";
+        for (int i = 0; i < m_fonts.size(); ++i) {
+            const QString& face = m_fonts[i].first;
+            out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset" + (m_fonts[i].second ? "134 " : "0 ");
+            const QString english = englishFaceNames().value(face, face);
+            if (isAscii(english))
+                appendEscaped(out, english);
+            else
+                appendEscaped(out, face);
+            out += ";}";
+        }
+        out += "}\n";
+        out += "{\\colortbl;";
+        for (const QColor& color : m_colors)
+            out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) +
+                   "\\blue" + QByteArray::number(color.blue()) + ';';
+        out += "}\n";
+        out +=
+            "\\paperw" + QByteArray::number(m_page.width) + "\\paperh" + QByteArray::number(m_page.height) + "\\margl" +
+            QByteArray::number(m_page.left) + "\\margr" + QByteArray::number(m_page.right) + "\\margt" +
+            QByteArray::number(m_page.top) + "\\margb" + QByteArray::number(m_page.bottom) + "\\deftab" +
+            QByteArray::number(std::clamp(PixelsToTwips(m_document.defaultTextOption().tabStopDistance()), 72, 7200));
+        if (m_page.landscape())
+            out += "\\landscape";
+        // Even pages have headers of their own only in a document set for facing pages.
+        if (m_page.evenAndOddHeaders)
+            out += "\\facingp";
+        out += "\n";
+        out += body;
+        out += "}\n";
+        return out;
+    }
+
+private:
+    // The section's page as Word's own section properties state it.
+    QByteArray sectionProperties() const
+    {
+        auto n = [](int value) { return QByteArray::number(value); };
+        QByteArray out = "\\sectd\\pgwsxn" + n(m_page.width) + "\\pghsxn" + n(m_page.height) + "\\marglsxn" +
+                         n(m_page.left) + "\\margrsxn" + n(m_page.right) + "\\margtsxn" + n(m_page.top) + "\\margbsxn" +
+                         n(m_page.bottom) + "\\headery" + n(m_page.header) + "\\footery" + n(m_page.footer);
+        if (m_page.landscape())
+            out += "\\lndscpsxn";
+        if (m_page.titlePage)
+            out += "\\titlepg";
+        return out + '\n';
+    }
+
+    // Each header and footer of the template under RTF's name for its kind:
+    // the default one serves odd pages where even pages have their own.
+    QByteArray headersAndFooters()
+    {
+        const TemplateParts* parts = TemplateParts::Of(m_document);
+        if (!parts)
+            return {};
+        QByteArray out;
+        const auto write = [&](const QTextDocument* part, const char* destination) {
+            if (!part)
+                return;
+            m_part = part;
+            out += QByteArray("{\\") + destination + ' ';
+            writeFrame(out, part->rootFrame(), false);
+            out += "}\n";
+            m_part = &m_document;
+        };
+        const bool evenApart = m_page.evenAndOddHeaders;
+        write(parts->header(HeaderFooterKind::Default), evenApart ? "headerr" : "header");
+        write(parts->footer(HeaderFooterKind::Default), evenApart ? "footerr" : "footer");
+        if (m_page.titlePage) {
+            write(parts->header(HeaderFooterKind::First), "headerf");
+            write(parts->footer(HeaderFooterKind::First), "footerf");
+        }
+        if (evenApart) {
+            write(parts->header(HeaderFooterKind::Even), "headerl");
+            write(parts->footer(HeaderFooterKind::Even), "footerl");
+        }
+        return out;
+    }
+
+    // One entry per face and character set: the same face serves Chinese
+    // text as GB2312 (134) and Latin text as ANSI (0).
+    int fontIndex(const QString& face, bool chinese)
+    {
+        const std::pair<QString, bool> key(face, chinese);
+        int index = m_fonts.indexOf(key);
+        if (index < 0) {
+            m_fonts << key;
+            index = m_fonts.size() - 1;
+        }
+        return index;
+    }
+
+    int colorIndex(const QColor& color)
+    {
+        int index = m_colors.indexOf(color);
+        if (index < 0) {
+            m_colors << color;
+            index = m_colors.size() - 1;
+        }
+        return index + 1; // 0 is the automatic colour
+    }
+
+    void writeFrame(QByteArray& out, const QTextFrame* frame, bool inTable)
+    {
+        for (auto it = frame->begin(); !it.atEnd(); ++it) {
+            if (const QTextFrame* child = it.currentFrame()) {
+                const auto* table = qobject_cast<const QTextTable*>(child);
+                if (table && !inTable)
+                    writeTable(out, *table);
+                else if (table)
+                    writeNestedTable(out, *table);
+                else
+                    writeFrame(out, child, inTable);
+            } else if (it.currentBlock().isValid()) {
+                writeParagraph(out, it.currentBlock(), inTable, false);
+            }
+        }
+    }
+
+    QByteArray paragraphProperties(const QTextBlock& block, bool inTable)
+    {
+        const QTextBlockFormat format = block.blockFormat();
+        QByteArray p = "\\pard\\plain";
+        if (inTable)
+            p += "\\intbl";
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            p += "\\pagebb";
+        const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
+        if (horizontal & Qt::AlignHCenter)
+            p += "\\qc";
+        else if (horizontal & Qt::AlignRight)
+            p += "\\qr";
+        else if (horizontal & Qt::AlignJustify)
+            p += "\\qj";
+        else
+            p += "\\ql";
+        double levels = format.indent() * m_document.indentWidth();
+        if (const QTextList* list = block.textList())
+            levels += list->format().indent() * m_document.indentWidth();
+        p += "\\li" + QByteArray::number(PixelsToTwips(format.leftMargin() + levels));
+        p += "\\ri" + QByteArray::number(PixelsToTwips(format.rightMargin()));
+        p += "\\fi" + QByteArray::number(PixelsToTwips(format.textIndent()));
+        p += "\\sb" + QByteArray::number(std::max(0, PixelsToTwips(format.topMargin())));
+        p += "\\sa" + QByteArray::number(std::max(0, PixelsToTwips(format.bottomMargin())));
+        switch (format.lineHeightType()) {
+        case QTextBlockFormat::ProportionalHeight:
+            p += "\\sl" + QByteArray::number(std::llround(format.lineHeight() * 240 / 100)) + "\\slmult1";
+            break;
+        case QTextBlockFormat::FixedHeight:
+            p += "\\sl-" + QByteArray::number(PixelsToTwips(format.lineHeight())) + "\\slmult0";
+            break;
+        case QTextBlockFormat::MinimumHeight:
+            p += "\\sl" + QByteArray::number(PixelsToTwips(format.lineHeight())) + "\\slmult0";
+            break;
+        default:
+            break;
+        }
+        return p;
+    }
+
+    // The run's properties with the face for Chinese or for Latin text.
+    QByteArray characterProperties(const QTextCharFormat& format, bool chinese)
+    {
+        const RunFonts fonts = FontsOf(format, m_document);
+        double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : 0;
+        if (points <= 0)
+            points = m_document.defaultFont().pointSizeF() > 0 ? m_document.defaultFont().pointSizeF() : 10.5;
+        QByteArray c =
+            "\\f" + QByteArray::number(chinese ? fontIndex(fonts.eastAsia, true) : fontIndex(fonts.ascii, false));
+        c += "\\fs" + QByteArray::number(std::clamp<qint64>(std::llround(points * 2), 2, 3276));
+        if (format.fontWeight() >= QFont::DemiBold)
+            c += "\\b";
+        if (format.fontItalic())
+            c += "\\i";
+        if (format.fontUnderline() || format.underlineStyle() != QTextCharFormat::NoUnderline)
+            c += "\\ul";
+        if (format.fontStrikeOut())
+            c += "\\strike";
+        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+            c += "\\super";
+        else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            c += "\\sub";
+        if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush &&
+            format.foreground().color() != QColor(Qt::black))
+            c += "\\cf" + QByteArray::number(colorIndex(format.foreground().color()));
+        return c;
+    }
+
+    // `cellEnd`: the paragraph closes a table cell (\\cell instead of \\par).
+    void writeParagraph(QByteArray& out, const QTextBlock& block, bool inTable, bool cellEnd)
+    {
+        out += paragraphProperties(block, inTable);
+        out += characterProperties(block.charFormat(), true);
+        out += ' ';
+        // A numbered or bulleted paragraph starts with its number as shown.
+        if (const QTextList* list = block.textList()) {
+            const QString marker = list->itemText(block);
+            if (!marker.isEmpty()) {
+                out += '{' + characterProperties(block.charFormat(), IsEastAsian(marker, 0)) + ' ';
+                appendEscaped(out, marker);
+                out += "\\tab}";
+            }
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.isImageFormat()) {
+                // One picture per object character of the fragment.
+                for (qsizetype i = 0; i < fragment.text().size(); ++i)
+                    out += RtfPicture(format.toImageFormat(), *m_part);
+                continue;
+            }
+            // A field (PAGE, NUMPAGES, ...) stays a field, its last result shown.
+            const bool field = format.hasProperty(FieldInstructionProperty);
+            if (field) {
+                out += "{\\field{\\*\\fldinst ";
+                appendEscaped(out, format.stringProperty(FieldInstructionProperty));
+                out += "}{\\fldrslt ";
+            }
+            // Chinese and Latin stretches each in their own face, as Word
+            // itself would show them.
+            const QString text = fragment.text();
+            qsizetype start = 0;
+            while (start < text.size()) {
+                const bool chinese = IsEastAsian(text, start);
+                qsizetype end = start + 1;
+                while (end < text.size() && IsEastAsian(text, end) == chinese)
+                    ++end;
+                out += '{' + characterProperties(fragment.charFormat(), chinese) + ' ';
+                appendEscaped(out, QStringView(text).mid(start, end - start));
+                out += '}';
+                start = end;
+            }
+            if (field)
+                out += "}}";
+        }
+        if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter)
+            out += "\\page";
+        out += cellEnd ? "\\cell\n" : "\\par\n";
+    }
+
+    QList<int> columnWidths(const QTextTable& table) const
+    {
+        const QList<QTextLength> constraints = table.format().columnWidthConstraints();
+        const int available = m_page.textWidth();
+        QList<int> widths;
+        int used = 0, open = 0;
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextLength length = c < constraints.size() ? constraints[c] : QTextLength();
+            int width = 0;
+            if (length.type() == QTextLength::FixedLength)
+                width = PixelsToTwips(length.rawValue());
+            else if (length.type() == QTextLength::PercentageLength)
+                width = static_cast<int>(available * length.rawValue() / 100);
+            else
+                ++open;
+            widths << width;
+            used += width;
+        }
+        const int share = open > 0 ? std::max(360, (available - used) / open) : 360;
+        for (int& width : widths)
+            if (width <= 0)
+                width = share;
+        return widths;
+    }
+
+    void writeTable(QByteArray& out, const QTextTable& table)
+    {
+        const QTextTableFormat format = table.format();
+        const bool bordered = format.border() > 0 && format.borderStyle() != QTextFrameFormat::BorderStyle_None;
+        const int borderTwips = std::clamp(PixelsToTwips(format.border()), 10, 120);
+        const QList<int> widths = columnWidths(table);
+        for (int row = 0; row < table.rows(); ++row) {
+            QByteArray definition =
+                "\\trowd\\trgaph108\\trleft" + QByteArray::number(PixelsToTwips(format.leftMargin()));
+            const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+            if (alignment & Qt::AlignHCenter)
+                definition += "\\trqc";
+            else if (alignment & Qt::AlignRight)
+                definition += "\\trqr";
+            QByteArray cells;
+            int right = PixelsToTwips(format.leftMargin());
+            for (int column = 0; column < table.columns(); ++column) {
+                const QTextTableCell cell = table.cellAt(row, column);
+                right += widths.value(column);
+                if (!cell.isValid())
+                    continue;
+                const bool covered = cell.column() != column;
+                const bool below = cell.row() != row;
+                if (cell.rowSpan() > 1)
+                    definition += below ? "\\clvmrg" : "\\clvmgf";
+                if (cell.columnSpan() > 1)
+                    definition += covered ? "\\clmrg" : "\\clmgf";
+                if (bordered)
+                    for (const char* edge : {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"})
+                        definition += QByteArray(edge) + "\\brdrs\\brdrw" + QByteArray::number(borderTwips);
+                const auto vertical = cell.format().verticalAlignment();
+                definition += vertical == QTextCharFormat::AlignMiddle   ? "\\clvertalc"
+                              : vertical == QTextCharFormat::AlignBottom ? "\\clvertalb"
+                                                                         : "\\clvertalt";
+                definition += "\\cellx" + QByteArray::number(right);
+                if (covered || below)
+                    cells += "\\pard\\plain\\intbl\\cell\n";
+                else
+                    writeCell(cells, cell);
+            }
+            out += definition + '\n' + cells + "\\pard\\plain\\intbl" + definition + "\\row\n";
+        }
+        out += "\\pard\\plain\n";
+    }
+
+    void writeCell(QByteArray& out, const QTextTableCell& cell)
+    {
+        // Every paragraph of the cell; the last one closes the cell.
+        QList<std::pair<QTextBlock, const QTextTable*>> items;
+        for (auto it = cell.begin(); !it.atEnd(); ++it) {
+            if (const QTextFrame* child = it.currentFrame())
+                items << std::make_pair(QTextBlock(), qobject_cast<const QTextTable*>(child));
+            else if (it.currentBlock().isValid())
+                items << std::make_pair(it.currentBlock(), nullptr);
+        }
+        for (int i = 0; i < items.size(); ++i) {
+            const bool last = i == items.size() - 1;
+            if (items[i].first.isValid())
+                writeParagraph(out, items[i].first, true, last);
+            else if (items[i].second)
+                writeNestedTable(out, *items[i].second);
+            if (last && !items[i].first.isValid())
+                out += "\\pard\\plain\\intbl\\cell\n";
+        }
+        if (items.isEmpty())
+            out += "\\pard\\plain\\intbl\\cell\n";
+    }
+
+    // A table inside a cell: its rows as paragraphs, cells apart by tabs.
+    void writeNestedTable(QByteArray& out, const QTextTable& table)
+    {
+        for (int row = 0; row < table.rows(); ++row) {
+            out += "\\pard\\plain\\intbl ";
+            for (int column = 0; column < table.columns(); ++column) {
+                const QTextTableCell cell = table.cellAt(row, column);
+                if (!cell.isValid() || cell.row() != row || cell.column() != column)
+                    continue;
+                if (column > 0)
+                    out += "\\tab ";
+                QTextCursor cursor = cell.firstCursorPosition();
+                cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+                QString text = cursor.selectedText();
+                text.replace(QChar::ParagraphSeparator, QLatin1Char(' '));
+                appendEscaped(out, text);
+            }
+            out += "\\par\n";
+        }
+    }
+
+    const QTextDocument& m_document;
+    // The document whose paragraphs are being written (the body, or a
+    // header or footer): pictures are its resources.
+    const QTextDocument* m_part = &m_document;
+    const PageSetup m_page;
+    QList<std::pair<QString, bool>> m_fonts;
+    QList<QColor> m_colors;
+};
+} // namespace
+} // namespace output
+
+QByteArray WriteRtf(const QTextDocument& document)
+{
+    return output::RtfBuilder(document).build();
+}

@@ -1,6 +1,0 @@
-#include "EnforcementFeeForm.h"
-
-EnforcementFeeForm::EnforcementFeeForm(QWidget* parent)
-    : CourtFeeForm(QStringLiteral("EnforcementFeeForm"), QStringLiteral("执行费"), EnforcementFeeSchedule, parent)
-{
-}
