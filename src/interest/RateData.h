@@ -82,11 +82,11 @@ const RateData& BuiltInRateData();
 // The built-in rows overlaid with the firm's files as they are now.
 RateData LoadRateData();
 
-// Reads the rows of one LPR or benchmark file into `data` (a later call wins
-// over an earlier one for the same date); problems are added to `data`.
-struct RateFileText;
-void MergeLprFile(const RateFileText& file, RateData& data);
-void MergeBenchmarkFile(const RateFileText& file, RateData& data);
+// Puts the rows of one LPR or benchmark file into `data` (a later call wins
+// over an earlier one for the same date); its problems are added to `data`.
+struct RateFileRows;
+void MergeLprRows(const RateFileRows& file, RateData& data);
+void MergeBenchmarkRows(const RateFileRows& file, RateData& data);
 
 // A date as the files and the screens write it: "2019-08-20" (also
 // "2019/8/20", "2019.8.20" and "2019年8月20日").
@@ -94,5 +94,6 @@ std::optional<QDate> DateOfText(const QString& text);
 // "2019-08-20".
 QString DateText(const QDate& date);
 
-// Writes a fixing the firm enters into the user's own LPR file.
-bool SaveUserLprFixing(const QDate& date, Rate oneYear, Rate overFiveYears, const QString& check, QString* error);
+// Writes a fixing the firm enters into the user's own LPR file; the message
+// to show when it cannot, empty when saved.
+QString SaveUserLprFixing(const QDate& date, Rate oneYear, Rate overFiveYears, const QString& check);

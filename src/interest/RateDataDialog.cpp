@@ -176,9 +176,9 @@ void RateDataDialog::saveFixing()
     const std::optional<Rate> overFive = ParsePercent(m_overFive->text());
     if (!overFive || overFive->e10 <= 0)
         return fail(m_overFive, QStringLiteral("“五年期以上”应填百分数，如3.50"));
-    QString error;
-    if (!SaveUserLprFixing(*date, *oneYear, *overFive, QStringLiteral("本所录入"), &error))
-        return fail(m_fixingDate, QStringLiteral("未能保存：") + error);
+    if (const QString failure = SaveUserLprFixing(*date, *oneYear, *overFive, QStringLiteral("本所录入"));
+        !failure.isEmpty())
+        return fail(m_fixingDate, QStringLiteral("未能保存：") + failure);
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已保存%1的报价。").arg(DateText(*date)));
     showRates();
@@ -198,15 +198,13 @@ void RateDataDialog::saveBenchmark()
     const BenchmarkRow* known = data.benchmarkOn(*date);
     if (!known || known->date != *date)
         return fail(m_adjustDate, QStringLiteral("%1没有调整贷款基准利率，请填表中的调整日期").arg(DateText(*date)));
-    QMap<QString, QString> row{{kBenchmarkDateColumn, DateText(*date)}, {kCheckColumn, QStringLiteral("本所录入")}};
+    QStringList cells;
     for (int band = 0; band < kLoanBandCount; ++band)
-        if (known->bands[band])
-            row.insert(LoanBandNames().at(band), PercentText(*known->bands[band]));
-    row.insert(m_band->currentText(), PercentText(*rate));
-    QString error;
-    if (!SaveUserRateRow(kBenchmarkFileName, kBenchmarkDateColumn,
-                         QStringList{kBenchmarkDateColumn} + LoanBandNames() + QStringList{kCheckColumn}, row, &error))
-        return fail(m_adjustDate, QStringLiteral("未能保存：") + error);
+        cells << (known->bands[band] ? PercentText(*known->bands[band]) : QString());
+    cells[m_band->currentIndex()] = PercentText(*rate);
+    cells << QStringLiteral("本所录入");
+    if (const QString failure = SaveUserRateRow(BenchmarkFileDefinition(), *date, cells); !failure.isEmpty())
+        return fail(m_adjustDate, QStringLiteral("未能保存：") + failure);
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已保存%1调整的“%2”利率。").arg(DateText(*date), m_band->currentText()));
     showRates();

@@ -1,119 +1,90 @@
 #include "interest/RateFiles.h"
 
-#include "standards/StandardsCsv.h"
+#include "datafiles/DataFileReader.h"
+#include "datafiles/DataFileWriter.h"
+#include "interest/RateData.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
-#include <algorithm>
-
-RateFileText ParseRateFileBytes(const QByteArray& bytes, const QString& path, RowSource source)
+namespace {
+// A lending rate: a percentage above 0 and below 100 with up to four
+// decimals (the published ones have two).
+const NumberRule& PercentRule()
 {
-    RateFileText file;
-    file.path = path;
-    file.source = source;
-    file.digest = QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
-    const QList<CsvRecord> records = ParseCsv(DecodeCsvText(bytes));
-    if (records.isEmpty())
-        return file;
-    file.headerLine = records.first().line;
-    for (const QString& name : records.first().cells)
-        file.header << name.trimmed();
-    for (qsizetype r = 1; r < records.size(); ++r) {
-        RateFileRecord record{records.at(r).line, {}};
-        for (int c = 0; c < file.header.size(); ++c)
-            record.cells.insert(file.header.at(c), records.at(r).cells.value(c).trimmed());
-        file.records << record;
-    }
-    return file;
+    static const NumberRule rule{4, 1, 999'999, QStringLiteral("利率")};
+    return rule;
 }
 
-QList<RateFileText> ReadRateFiles(const QString& fileName)
+DataColumn CheckNoteColumn()
 {
-    QList<RateFileText> files;
-    for (const StandardsFile& found : StandardsFiles(fileName)) {
-        QFile in(found.path);
-        if (!in.open(QIODevice::ReadOnly)) {
-            RateFileText file;
-            file.path = found.path;
-            file.source = found.source;
-            file.unreadable = QStringLiteral("无法读取（%1），未使用").arg(in.errorString());
-            files << file;
-            continue;
+    DataColumn column = DataColumn::textColumn(kCheckColumn, true);
+    column.mayBeAbsent = true;
+    return column;
+}
+
+Rate RateOf(const Decimal& percent)
+{
+    // A percentage × 10^8 is the rate on the 10^10 scale.
+    qint64 e10 = percent.units;
+    for (int i = percent.decimals; i < 8; ++i)
+        e10 *= 10;
+    return Rate{e10};
+}
+
+RateFileRows RowsOf(const DataFileRead& read, const DataFileDefinition& definition)
+{
+    RateFileRows rows;
+    rows.problems = read.problems;
+    const int rateColumns = definition.columns.size() - 1; // the note comes last
+    for (const DataRow& row : read.rows) {
+        RateFileRow rateRow{row.dateKey(), {}, row.values.value(rateColumns).text, row.source, row.file};
+        for (int column = 0; column < rateColumns; ++column) {
+            const DataValue& value = row.values.at(column);
+            rateRow.rates << (value.blank ? std::nullopt : std::optional<Rate>(RateOf(value.number)));
         }
-        files << ParseRateFileBytes(in.readAll(), found.path, found.source);
+        rows.rows << rateRow;
     }
+    return rows;
+}
+} // namespace
+
+const DataFileDefinition& LprFileDefinition()
+{
+    static const DataFileDefinition definition{kStandardsFolder,
+                                               kLprFileName,
+                                               kLprDateColumn,
+                                               KeyKind::Date,
+                                               {DataColumn::numberColumn(kLprOneYearColumn, PercentRule()),
+                                                DataColumn::numberColumn(kLprOverFiveColumn, PercentRule()),
+                                                CheckNoteColumn()}};
+    return definition;
+}
+
+const DataFileDefinition& BenchmarkFileDefinition()
+{
+    static const DataFileDefinition definition = [] {
+        DataFileDefinition d{kStandardsFolder, kBenchmarkFileName, kBenchmarkDateColumn, KeyKind::Date, {}};
+        for (const QString& band : LoanBandNames())
+            d.columns << DataColumn::optionalNumberColumn(band, PercentRule());
+        d.columns << CheckNoteColumn();
+        return d;
+    }();
+    return definition;
+}
+
+RateFileRows ReadBuiltInRateRows(const QByteArray& bytes, const DataFileDefinition& definition)
+{
+    const QString name = QStringLiteral("程序内置数据/") + definition.fileName;
+    return RowsOf(ReadDataBytes(bytes, name, definition, DataSource::BuiltIn), definition);
+}
+
+QList<RateFileRows> ReadFirmRateFiles(const DataFileDefinition& definition)
+{
+    QList<RateFileRows> files;
+    for (const DataFileEntry& entry : DataFileEntries(definition.folder, definition.fileName))
+        files << RowsOf(ReadDataFile(entry.path, definition, entry.source), definition);
     return files;
 }
 
-QString UserRateFile(const QString& fileName)
+QString SaveUserRateRow(const DataFileDefinition& definition, const QDate& date, const QStringList& cells)
 {
-    return UserStandardsFile(fileName);
-}
-
-StandardsProblem RateFileProblem(const RateFileText& file, int line, const QString& column, const QString& what)
-{
-    return StandardsProblem{file.path, file.digest, line, column, what};
-}
-
-bool SaveUserRateRow(const QString& fileName, const QString& keyColumn, const QStringList& columns,
-                     const QMap<QString, QString>& row, QString* error)
-{
-    const auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    const QString path = UserRateFile(fileName);
-    if (path.isEmpty())
-        return fail(QStringLiteral("找不到用户数据文件夹"));
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("无法建立文件夹 %1").arg(QDir::toNativeSeparators(folder)));
-
-    // The rows already there stay as they are, unknown columns included.
-    QStringList header;
-    QList<QStringList> rows;
-    QFile existing(path);
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("无法读取 %1：%2").arg(QDir::toNativeSeparators(path), existing.errorString()));
-        const QList<CsvRecord> records = ParseCsv(DecodeCsvText(existing.readAll()));
-        if (!records.isEmpty()) {
-            for (const QString& name : records.first().cells)
-                header << name.trimmed();
-            for (qsizetype r = 1; r < records.size(); ++r)
-                rows << records.at(r).cells;
-        }
-    }
-    for (const QString& name : columns)
-        if (!header.contains(name))
-            header << name;
-    const int key = header.indexOf(keyColumn);
-    const QString keyText = row.value(keyColumn);
-    rows.erase(std::remove_if(rows.begin(), rows.end(),
-                              [&](const QStringList& cells) { return cells.value(key).trimmed() == keyText; }),
-               rows.end());
-    QStringList cells(header.size());
-    for (int c = 0; c < header.size(); ++c)
-        cells[c] = row.value(header.at(c));
-    rows << cells;
-    std::stable_sort(rows.begin(), rows.end(), [key](const QStringList& a, const QStringList& b) {
-        return a.value(key).trimmed() < b.value(key).trimmed();
-    });
-
-    QString text;
-    for (const QStringList& record : QList<QStringList>{header} + rows) {
-        QStringList written;
-        for (const QString& cell : record)
-            written << CsvCell(cell);
-        text += written.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit())
-        return fail(QStringLiteral("无法写入 %1：%2").arg(QDir::toNativeSeparators(path), out.errorString()));
-    return true;
+    return SaveUserDataRow(definition, DateText(date), cells);
 }

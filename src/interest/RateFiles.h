@@ -1,51 +1,48 @@
 #pragma once
+#include "datafiles/DataFileDefinition.h"
+#include "datafiles/DataProblem.h"
+#include "interest/Money.h"
 #include "standards/StandardsTable.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// The one place where the rate files meet the program's reader and writer of
-// the firm's data files ("标准数据/<name>.csv"): which files there are, in
-// which order they win, how their bytes become records, and how a row the
-// user enters is written back. The rate tables above it see named cells only.
+// The rate files as data files a firm keeps ("标准数据/贷款市场报价利率.csv",
+// "标准数据/贷款基准利率.csv"), read and written by the program's one
+// reader and writer of such files (datafiles/), which finds them, decodes
+// them, checks every cell and reports bad rows by file, line and column. The
+// rate tables above it see dated rows of exact rates only.
 
-// One record of a rate file: the line it starts on and its cells by column
-// name (names trimmed; a cell the record lacks is empty).
-struct RateFileRecord {
-    int line = 0;
-    QMap<QString, QString> cells;
-};
+// 公布日期 (key), 一年期, 五年期以上, 核对 (may be absent).
+const DataFileDefinition& LprFileDefinition();
+// 调整日期 (key), the five bands (blank: not in the data), 核对.
+const DataFileDefinition& BenchmarkFileDefinition();
 
-struct RateFileText {
-    QString path; // full path; for built-in rows the name the program shows
+// One usable row: its date, its rates in column order (none: blank), and
+// the 核对 note.
+struct RateFileRow {
+    QDate date;
+    QList<std::optional<Rate>> rates;
+    QString check;
     RowSource source = RowSource::BuiltIn;
-    QByteArray digest; // of the bytes, so that a changed file is reported anew
-    int headerLine = 0;
-    QStringList header;
-    QList<RateFileRecord> records;
-    QString unreadable; // why the file could not be read at all; empty if read
+    QString file;
 };
 
-// The records of a file's bytes (UTF-8 or GB18030, as Excel and WPS save).
-RateFileText ParseRateFileBytes(const QByteArray& bytes, const QString& path, RowSource source);
+struct RateFileRows {
+    QList<RateFileRow> rows;
+    QList<DataProblem> problems;
+};
 
-// The firm's files of that name that exist, lowest precedence first (the
-// installed share folder, beside the program, the user's own folder).
-QList<RateFileText> ReadRateFiles(const QString& fileName);
+// The rows of the program's own copy of a file.
+RateFileRows ReadBuiltInRateRows(const QByteArray& bytes, const DataFileDefinition& definition);
+// The rows of every firm's file of the definition, lowest precedence first
+// (the installed share folder, beside the program, the user's own).
+QList<RateFileRows> ReadFirmRateFiles(const DataFileDefinition& definition);
 
-// The user's own file of that name (which may not exist yet).
-QString UserRateFile(const QString& fileName);
-
-// Writes one row into the user's file, atomically: a row whose `keyColumn`
-// holds the same text is replaced, the other rows and columns are kept, the
-// rows are ordered by the key; UTF-8 with a header row. `columns` gives the
-// header of a new file. False, with the reason, when it cannot be written.
-bool SaveUserRateRow(const QString& fileName, const QString& keyColumn, const QStringList& columns,
-                     const QMap<QString, QString>& row, QString* error);
-
-// A problem of a rate file as the program reports those of the yearly
-// standards: file, line, column and what is wrong.
-StandardsProblem RateFileProblem(const RateFileText& file, int line, const QString& column, const QString& what);
+// Saves a row (rates as text, in column order, then the note) into the
+// user's own file; the message to show when it cannot, empty when saved.
+QString SaveUserRateRow(const DataFileDefinition& definition, const QDate& date, const QStringList& cells);

@@ -1,25 +1,25 @@
 #pragma once
+#include "datafiles/CsvText.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// Reading the standards files a firm keeps (CSV as Excel and WPS save it).
+// Reading CSV text as Excel and WPS save it: the simple forms, kept for
+// callers that want text and records alone. A data file a firm maintains is
+// read through datafiles/DataFileReader.h, which also checks the encoding,
+// the separator, the limits and every row.
 
-// The text of a CSV file: UTF-8 when the bytes are valid UTF-8 (a byte-order
-// mark is dropped), otherwise GB18030, the encoding Excel and WPS use for CSV
-// on Chinese systems.
+// The text of a CSV file: decoded as DecodeDataText does (UTF-8, UTF-16 with
+// a byte-order mark, GB18030; the mark dropped); bytes it cannot decode are
+// read as GB18030 all the same, the encoding Excel and WPS use for CSV on
+// Chinese systems.
 QString DecodeCsvText(const QByteArray& bytes);
-
-// One record of a CSV text with the line it starts on (1 for the first).
-struct CsvRecord {
-    int line = 0;
-    QStringList cells;
-};
 
 // The records of a CSV text: cells separated by commas, a cell in double
 // quotes may hold commas, line breaks and doubled quotes. Blank lines give no
-// record.
+// record; a record whose quote never closes gives none either.
 QList<CsvRecord> ParseCsv(const QString& text);
 
 // One cell written for a CSV file, quoted when it must be.

@@ -10,15 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
-// A figure well beyond any published one: a slip of the keyboard, not a wage.
-constexpr double kLargestFigure = 100'000'000;
-
 QString FigureText(double value)
 {
     return QString::number(value, 'g', 15);
@@ -150,19 +146,19 @@ void StandardsDialog::showYear()
 
 bool StandardsDialog::readFigures(QList<double>& figures)
 {
-    static const QRegularExpression wholeYuan(QStringLiteral("^[0-9]+$"));
     figures.clear();
     for (int i = 0; i < m_fields.size(); ++i) {
-        const QString text = m_fields.at(i)->text().trimmed();
-        const double value = text.toDouble();
-        if (!wholeYuan.match(text).hasMatch() || value <= 0 || value > kLargestFigure) {
+        // The same rule as for a figure in a file, so whatever is saved here
+        // is read back.
+        const NumberCheck check = CheckNumberCell(StandardsFigureRule(), m_fields.at(i)->text());
+        if (!check.value) {
             m_error->setText(QStringLiteral("“%1”应填大于0的整数（元），不带逗号、小数点或单位。")
                                  .arg(m_definition.figureColumns.at(i)));
             m_fields.at(i)->setFocus();
             m_fields.at(i)->selectAll();
             return false;
         }
-        figures << value;
+        figures << check.value->toDouble();
     }
     return true;
 }

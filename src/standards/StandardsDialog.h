@@ -13,7 +13,8 @@ class QLineEdit;
 // with where it is published. The row in force is shown; a row of the
 // program's own is shown but cannot be changed; anything else the user may
 // enter or correct, and "确定" saves it as a row of the user's own file (the
-// other rows of that file kept). The figures are whole yuan above zero.
+// other rows of that file kept). The figures are whole yuan above zero, up to
+// the limit StandardsFigureRule() sets for files too.
 class StandardsDialog : public QDialog {
     Q_OBJECT
 public:

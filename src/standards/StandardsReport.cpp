@@ -8,7 +8,6 @@ void ReportStandardsProblems(const StandardsTable& table)
     if (problems.isEmpty())
         return;
     QStringList lines{QStringLiteral("标准数据文件中有以下数据不能使用，已略过；其余数据照常使用。")};
-    for (const StandardsProblem& problem : problems)
-        lines << problem.message();
+    lines << ProblemReportLines(problems);
     ShowMessage(lines.join(QLatin1Char('\n')), QMessageBox::Warning);
 }

@@ -1,4 +1,8 @@
 #pragma once
+#include "datafiles/DataFileDefinition.h"
+#include "datafiles/DataFileReader.h"
+#include "datafiles/DataProblem.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -12,13 +16,23 @@
 // rows of a standards file, one CSV file per table, in a folder "标准数据":
 //
 //   header row naming the columns (matched by name, in any order; unknown
-//   columns are ignored), then one row per year.
+//   columns are not used, and kept when a row is saved), then one row per
+//   year.
 //
 // A row of the user's own file wins over one beside the program, which wins
 // over one in the installed share folder, which wins over a built-in row of
 // the same year.
 
 inline const QString kStandardsFolder = QStringLiteral("标准数据");
+
+// The standards files are data files (datafiles/DataFileReader.h): read and
+// written by the one reader and writer every data file a firm keeps goes
+// through, under the limits and checks described there.
+//
+// What the dialog accepts for a figure, and so what a file may hold: whole
+// yuan from 1 to 100,000,000 (a figure well beyond any published one is a
+// slip of the keyboard, not a wage). One rule for every figure column.
+const NumberRule& StandardsFigureRule();
 
 // The shape of one table: its file and its columns, and what a user is told
 // about them where the figures are entered.
@@ -31,8 +45,12 @@ struct StandardsFileDefinition {
     QStringList figureSources; // where each figure is published, in column order
 };
 
+// The data file a table's definition describes: the year key and one
+// number column per figure under StandardsFigureRule().
+DataFileDefinition StandardsDataDefinition(const StandardsFileDefinition& definition);
+
 // Where a row comes from, lowest precedence first.
-enum class RowSource { BuiltIn, SharedFolder, BesideProgram, UserFile };
+using RowSource = DataSource;
 
 struct StandardsRow {
     int year = 0;
@@ -42,15 +60,7 @@ struct StandardsRow {
 };
 
 // A row (or a whole file) that cannot be used, and why.
-struct StandardsProblem {
-    QString file;
-    QByteArray fileDigest; // of the file's content, so a changed file is reported again
-    int line = 0;          // 0: the file as a whole
-    QString column;
-    QString what;
-    // "<file> 第3行，“城镇居民人均消费支出”列：不是数字"
-    QString message() const;
-};
+using StandardsProblem = DataProblem;
 
 struct StandardsFileRead {
     QList<StandardsRow> rows;
@@ -58,7 +68,8 @@ struct StandardsFileRead {
 };
 
 // The rows of one file's bytes. A row whose year or any figure is missing, not
-// a number or negative is skipped and reported once; the other rows are used.
+// a number, negative or outside what the dialog accepts is skipped and
+// reported once; the other rows are used. A year twice: the later row.
 StandardsFileRead ReadStandardsFile(const QByteArray& bytes, const QString& path,
                                     const StandardsFileDefinition& definition, RowSource source);
 
@@ -90,7 +101,8 @@ StandardsTable LoadStandardsTable(const StandardsFileDefinition& definition, con
 // Writes the row for `year` into the user's file, atomically: the file's other
 // rows (and columns) are kept, a row of the same year is replaced, the folder
 // is made when needed; UTF-8 with a header row. False, with the reason in
-// `error`, when it cannot be written.
+// `error`, when it cannot be written; the file is then as it was (a file that
+// could not be read in full is never rewritten). See datafiles/DataFileWriter.h.
 bool SaveUserStandardsRow(const StandardsFileDefinition& definition, int year, const QList<double>& figures,
                           QString* error = nullptr);
 

@@ -5,7 +5,7 @@
 #include "docgen/DocgenTestSupport.h"
 #include "documents/docx/DocxReader.h"
 #include "documents/output/DocumentOutput.h"
-#include "documents/output/SaveFailure.h"
+#include "common/SaveFailure.h"
 
 #include <QTest>
 #include <cerrno>

@@ -263,7 +263,7 @@ private slots:
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(messages.messages().size(), 1);
         QVERIFY2(messages.last().contains(QDir::toNativeSeparators(file) +
-                                          QStringLiteral(" 第2行，“一年期”列：“2.9x”不是利率")),
+                                          QStringLiteral(" 第2行，“一年期”列：“2.9x”不是数字")),
                  qPrintable(messages.last()));
         QCOMPARE(DetailRows(form.get()), (QStringList{"2026-10-01|2026-10-19|19|1000000.00|3.00|1561.64",
                                                       "2026-10-20|2026-10-30|11|1000000.00|2.80|843.84"}));

@@ -74,11 +74,14 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         QTest::newRow("not a rate") << kLprHeader + "2026-09-21,2.9x,3.40,\n"
-                                    << "第2行，“一年期”列：“2.9x”不是利率（百分数，如3.85），此行未使用";
+                                    << "第2行，“一年期”列：“2.9x”不是数字，此行未使用";
+        QTest::newRow("rate of 100 % or more")
+            << kLprHeader + "2026-09-21,100,3.40,\n"
+            << "第2行，“一年期”列：“100”超出允许的范围（0.0001至99.9999），此行未使用";
         QTest::newRow("missing rate") << kLprHeader + "2026-09-21,2.90,,\n"
                                       << "第2行，“五年期以上”列：缺少利率，此行未使用";
         QTest::newRow("bad date") << kLprHeader + "\n2026-02-30,2.90,3.40,\n"
-                                  << "第3行，“公布日期”列：“2026-02-30”不是日期（如2019-08-20），此行未使用";
+                                  << "第3行，“公布日期”列：“2026-02-30”不是有效的日期，此行未使用";
         QTest::newRow("missing column") << QByteArray("公布日期,一年期\n2026-09-21,2.90\n")
                                         << "第1行，“五年期以上”列：标题行缺少此列，整个文件未使用";
     }
@@ -98,11 +101,11 @@ private slots:
     {
         TestFolders folders;
         folders.write(Folder::User, kLprFileName, kLprHeader + "2026-09-21,2.95,3.45,本所录入\n");
-        QString error;
-        QVERIFY2(SaveUserLprFixing(Day("2026-10-20"), *ParsePercent("2.90"), *ParsePercent("3.40"),
-                                   QStringLiteral("本所录入"), &error),
-                 qPrintable(error));
-        QVERIFY(SaveUserLprFixing(Day("2026-09-21"), *ParsePercent("2.96"), *ParsePercent("3.45"), QString(), &error));
+        QCOMPARE(SaveUserLprFixing(Day("2026-10-20"), *ParsePercent("2.90"), *ParsePercent("3.40"),
+                                   QStringLiteral("本所录入")),
+                 QString());
+        QCOMPARE(SaveUserLprFixing(Day("2026-09-21"), *ParsePercent("2.96"), *ParsePercent("3.45"), QString()),
+                 QString());
         const RateData data = LoadRateData();
         QVERIFY(data.problems.isEmpty());
         QCOMPARE(data.lpr.last().date, Day("2026-10-20"));

@@ -58,7 +58,7 @@ SaveFormat FormatForFileName(const QString& path)
     return SaveFormat::WordRtf;
 }
 
-#include "documents/output/SaveFailure.h" // brings errno too
+#include "common/SaveFailure.h" // brings errno too
 
 namespace {
 // The system's error number of the call that just failed, in the user's words.

@@ -1,4 +1,4 @@
-#include "documents/output/SaveFailure.h"
+#include "common/SaveFailure.h"
 
 #include <QDir>
 #include <QFileInfo>
