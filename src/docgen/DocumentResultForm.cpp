@@ -1,15 +1,16 @@
 #include "docgen/DocumentResultForm.h"
 
-#include "common/ShowMessage.h"
-#include "docgen/ResultScreenLayout.h"
-#include "documents/FileDialog.h"
-#include "documents/TemplateDocument.h"
-#include "documents/output/DocumentOutput.h"
-#include "documents/output/DocumentPrinting.h"
 #include "frame/AppStyle.h"
 #include "frame/FrameParts.h"
 #include "frame/ToolForm.h"
 #include "frame/Twips.h"
+#include "common/ShowMessage.h"
+#include "docgen/DocumentView.h"
+#include "documents/FileDialog.h"
+#include "docgen/ResultScreenLayout.h"
+#include "documents/TemplateDocument.h"
+#include "documents/output/DocumentOutput.h"
+#include "documents/output/DocumentPrinting.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -59,7 +60,7 @@ void DocumentResultForm::buildScreen()
     // view taller than the window is cut at the window's bottom so that its
     // scroll bar stays reachable.
     const int viewHeight = std::min(layout.viewHeight, layout.clientHeight - layout.viewTop - 120);
-    m_view = new QTextEdit(this);
+    m_view = new DocumentView(this);
     m_view->setObjectName(QStringLiteral("模板"));
     m_view->setGeometry(TwipsRect(layout.viewLeft, layout.viewTop, layout.viewWidth, viewHeight));
     m_view->setAcceptRichText(true);
@@ -193,6 +194,14 @@ void DocumentResultForm::saveDocument()
 {
     const QString path = ShowFileDialog(QStringLiteral("save"), QStringLiteral("保存文件"), QStringLiteral("*.doc"));
     if (path.isEmpty())
+        return;
+    // What the chosen format cannot hold is named before anything is
+    // written, so that nothing the lawyer sees is dropped without a word.
+    const SaveFormat format = FormatForFileName(path);
+    const QStringList unsavable = UnsavableContent(*m_view->document(), format);
+    if (!unsavable.isEmpty() && AskMessage(UnsavableContentMessage(unsavable, format),
+                                           QStringLiteral("其余内容照常保存。要保留这些内容，可改存为.pdf格式。"),
+                                           {QStringLiteral("仍然保存"), QStringLiteral("不保存")}, 0) != 0)
         return;
     const QString failure = SaveDocument(*m_view->document(), path);
     if (failure.isEmpty())

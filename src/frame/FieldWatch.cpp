@@ -61,8 +61,10 @@ QString FieldText(const QWidget* field)
         return edit->text();
     if (const auto* box = qobject_cast<const QComboBox*>(field))
         return box->currentText();
+    // A check box is an input too: ticking it after a computation makes the
+    // results stale like a changed field.
     if (const auto* check = qobject_cast<const QCheckBox*>(field))
-        return check->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        return check->isChecked() ? QStringLiteral("是") : QString();
     if (const auto* table = qobject_cast<const QTableWidget*>(field)) {
         // The filled rows: an empty row added for the next entry is no change.
         QStringList rows;
@@ -92,9 +94,9 @@ void FieldWatch::watchFields()
             fields << edit;
     for (QComboBox* box : m_panel->findChildren<QComboBox*>())
         fields << box;
-    // Check boxes and tables of entries are inputs too.
     for (QCheckBox* check : m_panel->findChildren<QCheckBox*>())
         fields << check;
+    // Tables of entries (repayments, periods) are inputs too.
     for (QTableWidget* table : m_panel->findChildren<QTableWidget*>())
         fields << table;
     for (QWidget* field : fields) {

@@ -65,6 +65,6 @@ private:
     QHash<QWidget*, QString> m_inputs;  // the other fields at the last computation
 };
 
-// The current text of a text field or list, "1"/"0" for a check box, the
+// The current text of a text field or list, "是" for a ticked check box, the
 // filled rows of a table (empty for anything else).
 QString FieldText(const QWidget* field);

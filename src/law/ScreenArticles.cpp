@@ -44,6 +44,13 @@ constexpr ArticleRef kAcceptanceFee[] = {
     {"诉讼费用交纳办法", 17}, {"诉讼费用交纳办法", 18}, {"诉讼费用交纳办法", 20},
 };
 constexpr ArticleRef kApplicationFee[] = {{"诉讼费用交纳办法", 14}, {"诉讼费用交纳办法", 20}};
+// Court costs of every kind of case: the case and application fees, the
+// halving on mediation, withdrawal, summary procedure and counterclaims, and
+// who pays in advance (as CourtCostsArticles() in litigation/CourtCosts.h).
+constexpr ArticleRef kCourtCosts[] = {
+    {"诉讼费用交纳办法", 13}, {"诉讼费用交纳办法", 14}, {"诉讼费用交纳办法", 15},
+    {"诉讼费用交纳办法", 16}, {"诉讼费用交纳办法", 18}, {"诉讼费用交纳办法", 20},
+};
 
 // Arbitration: the fee is the acceptance fee plus the handling fee, the
 // acceptance fee within the annex's bands as the commission fixes it.
@@ -116,6 +123,8 @@ constexpr ScreenArticles kTable[] = {
     {"LawyerIncomeSplitForm", {}},
     {"InterestForm", kInterest},
     {"DelayInterestForm", kDelayInterest},
+    {"CourtCostsForm", kCourtCosts},
+    {"AmountInWordsForm", {}}, // writing an amount in capitals is a convention, not an article
 };
 } // namespace
 

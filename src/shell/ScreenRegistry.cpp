@@ -7,6 +7,7 @@
 #include "docgen/CivilEngagementForm.h"
 #include "docgen/CriminalEngagementForm.h"
 #include "docgen/InfringementLetterForm.h"
+#include "drafting/AmountInWordsForm.h"
 #include "employment/LaborCompForm.h"
 #include "employment/WorkDeathCompForm.h"
 #include "employment/WorkInjuryCompForm.h"
@@ -21,6 +22,7 @@
 #include "lawyerfees/LawyerIncomeSplitForm.h"
 #include "lawyerfees/OtherServicesFeeForm.h"
 #include "litigation/ArbitrationFeeForm.h"
+#include "litigation/CourtCostsForm.h"
 #include "litigation/CourtFeeForm.h"
 #include "shell/RobberySentenceForm.h"
 
@@ -258,6 +260,16 @@ QList<ScreenEntry> BuiltInScreens()
          "计算迟延履行利息",
          "利 息 计 算",
          Make<DelayInterestForm>},
+        {{"CourtCostsForm", "计算各类案件诉讼费", 9240, true, true},
+         "计算诉讼费用按钮",
+         "计算各类案件诉讼费",
+         "诉 讼 费 用",
+         Make<CourtCostsForm>},
+        {{"AmountInWordsForm", "金额大写", 5052, true, false},
+         "金额大写按钮",
+         "金额大写",
+         "实 用 工 具",
+         Make<AmountInWordsForm>},
     };
 }
 

@@ -36,12 +36,12 @@ void ScreenArticlesTest::everyReferenceIsQuoted()
 
 void ScreenArticlesTest::everyCalculatorIsListedOnce()
 {
-    QStringList calculators = {"RuralDeathCompForm",      "UrbanDeathCompForm",       "UrbanDisabilityCompForm",
-                               "RuralDisabilityCompForm", "WorkInjuryCompForm",       "WorkDeathCompForm",
-                               "LaborCompForm",           "AcceptanceFeeForm",        "EnforcementFeeForm",
-                               "PreservationFeeForm",     "ArbitrationFeeForm",       "IncomeTaxForm",
-                               "CivilLitigationFeeForm",  "CriminalDefenseFeeForm",   "CounselRetainerFeeForm",
-                               "OtherServicesFeeForm",    "LawyerContractingFeeForm", "LawyerIncomeSplitForm"};
+    QStringList calculators = {
+        "RuralDeathCompForm",       "UrbanDeathCompForm",     "UrbanDisabilityCompForm", "RuralDisabilityCompForm",
+        "WorkInjuryCompForm",       "WorkDeathCompForm",      "LaborCompForm",           "AcceptanceFeeForm",
+        "EnforcementFeeForm",       "PreservationFeeForm",    "ArbitrationFeeForm",      "IncomeTaxForm",
+        "CivilLitigationFeeForm",   "CriminalDefenseFeeForm", "CounselRetainerFeeForm",  "OtherServicesFeeForm",
+        "LawyerContractingFeeForm", "LawyerIncomeSplitForm",  "CourtCostsForm",          "AmountInWordsForm"};
     calculators << "InterestForm"
                 << "DelayInterestForm";
     QStringList listed;
@@ -82,6 +82,8 @@ void ScreenArticlesTest::screensApplyTheirOwnStatutes_data()
     QTest::newRow("InterestForm") << "InterestForm" << QStringList{"民法典", "民间借贷规定"} << "民间借贷规定 25";
     QTest::newRow("DelayInterestForm") << "DelayInterestForm" << QStringList{"民事诉讼法", "迟延履行利息解释"}
                                        << "迟延履行利息解释 1";
+    QTest::newRow("CourtCostsForm") << "CourtCostsForm" << QStringList{"诉讼费用交纳办法"} << "诉讼费用交纳办法 13";
+    QTest::newRow("AmountInWordsForm") << "AmountInWordsForm" << QStringList{} << "";
 }
 
 void ScreenArticlesTest::screensApplyTheirOwnStatutes()
