@@ -18,3 +18,8 @@ QString ChineseDate(const QDate& date)
 {
     return date.toString(QStringLiteral("yyyy年MM月dd日"));
 }
+
+QString DateText(const QDate& date)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}

@@ -10,5 +10,8 @@ QDate MakeDate(int year, int month, int day);
 // Whole days from `from` to `to` (negative when `to` is earlier).
 qint64 DaysBetween(const QDate& from, const QDate& to);
 
+// "2026-09-28": the form the files and the date screens write a date in.
+QString DateText(const QDate& date);
+
 // "2012年12月25日": four-digit year, two-digit month and day.
 QString ChineseDate(const QDate& date);

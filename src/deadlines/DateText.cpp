@@ -25,8 +25,3 @@ std::optional<QDate> ReadDate(const QString& text)
         return std::nullopt;
     return date;
 }
-
-QString DateText(const QDate& date)
-{
-    return date.toString(Qt::ISODate);
-}

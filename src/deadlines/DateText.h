@@ -1,4 +1,6 @@
 #pragma once
+#include "common/Dates.h" // DateText
+
 #include <QDate>
 #include <QString>
 #include <optional>
@@ -8,6 +10,3 @@
 // full-width digits and blanks around it allowed. Nothing else is guessed at:
 // a day that does not exist (2026-02-30) is no date.
 std::optional<QDate> ReadDate(const QString& text);
-
-// The form the screens show a date in: "2026-09-28".
-QString DateText(const QDate& date);

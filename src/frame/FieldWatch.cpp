@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 const QString FieldWatch::StaleWarning = QStringLiteral("输入已修改，请重新计算");
@@ -64,6 +65,18 @@ QString FieldText(const QWidget* field)
     // results stale like a changed field.
     if (const auto* check = qobject_cast<const QCheckBox*>(field))
         return check->isChecked() ? QStringLiteral("是") : QString();
+    if (const auto* table = qobject_cast<const QTableWidget*>(field)) {
+        // The filled rows: an empty row added for the next entry is no change.
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column)
+                cells << (table->item(row, column) ? table->item(row, column)->text() : QString());
+            if (!cells.join(QString()).trimmed().isEmpty())
+                rows << cells.join(u'\t');
+        }
+        return rows.join(u'\n');
+    }
     return QString();
 }
 
@@ -83,6 +96,9 @@ void FieldWatch::watchFields()
         fields << box;
     for (QCheckBox* check : m_panel->findChildren<QCheckBox*>())
         fields << check;
+    // Tables of entries (repayments, periods) are inputs too.
+    for (QTableWidget* table : m_panel->findChildren<QTableWidget*>())
+        fields << table;
     for (QWidget* field : fields) {
         if (field->objectName().isEmpty() || m_fields.contains(field))
             continue;
@@ -94,6 +110,8 @@ void FieldWatch::watchFields()
             connect(box, &QComboBox::editTextChanged, this, [this, box] { fieldChanged(box); });
         } else if (auto* check = qobject_cast<QCheckBox*>(field)) {
             connect(check, &QCheckBox::toggled, this, [this, check] { fieldChanged(check); });
+        } else if (auto* table = qobject_cast<QTableWidget*>(field)) {
+            connect(table, &QTableWidget::itemChanged, this, [this, table] { fieldChanged(table); });
         }
     }
 }

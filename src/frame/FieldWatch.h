@@ -27,7 +27,7 @@ class FieldWatch : public QObject {
 public:
     static const QString StaleWarning;
 
-    // Watches the text fields and lists of `panel`; the two lines are made on
+    // Watches the text fields, lists, check boxes and tables of `panel`; the two lines are made on
     // the panel (placed by the owner).
     explicit FieldWatch(QWidget* panel);
 
@@ -65,6 +65,6 @@ private:
     QHash<QWidget*, QString> m_inputs;  // the other fields at the last computation
 };
 
-// The current text of a text field or list, "是" for a ticked check box
-// (empty for anything else).
+// The current text of a text field or list, "是" for a ticked check box, the
+// filled rows of a table (empty for anything else).
 QString FieldText(const QWidget* field);

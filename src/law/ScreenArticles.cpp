@@ -113,6 +113,23 @@ constexpr ArticleRef kDateSpan[] = {{"放假办法", 2}, {"放假办法", 6}, {"
 
 // The lawyer's share of fees and the contracting fee are the firm's own
 // arrangements: no article in the statute files governs them.
+// Interest: the order in which a payment is applied (costs, interest,
+// principal), overdue interest on loans and the ban on usury; for private
+// lending the cap of four times the one-year LPR at the contract's formation,
+// compounding (not computed, said so), the overdue-rate cap and the
+// transition for contracts made before 2020-08-20.
+constexpr ArticleRef kInterest[] = {
+    {"民法典", 561},      {"民法典", 676},      {"民法典", 680},      {"民间借贷规定", 25},
+    {"民间借贷规定", 27}, {"民间借贷规定", 28}, {"民间借贷规定", 31},
+};
+// Interest for delayed performance: the doubled interest of the procedure law
+// and the 2014 interpretation's formula, start, end and suspensions, order of
+// payment and transition.
+constexpr ArticleRef kDelayInterest[] = {
+    {"民事诉讼法", 264},     {"迟延履行利息解释", 1}, {"迟延履行利息解释", 2},
+    {"迟延履行利息解释", 3}, {"迟延履行利息解释", 4}, {"迟延履行利息解释", 7},
+};
+
 constexpr ScreenArticles kTable[] = {
     {"RuralDeathCompForm", kDeath},
     {"UrbanDeathCompForm", kDeath},
@@ -134,6 +151,8 @@ constexpr ScreenArticles kTable[] = {
     {"DateSpanForm", kDateSpan},
     {"LawyerContractingFeeForm", {}},
     {"LawyerIncomeSplitForm", {}},
+    {"InterestForm", kInterest},
+    {"DelayInterestForm", kDelayInterest},
     {"CourtCostsForm", kCourtCosts},
     {"AmountInWordsForm", {}}, // writing an amount in capitals is a convention, not an article
 };

@@ -14,6 +14,8 @@
 #include "employment/WorkDeathCompForm.h"
 #include "employment/WorkInjuryCompForm.h"
 #include "frame/ToolForm.h"
+#include "interest/DelayInterestForm.h"
+#include "interest/InterestForm.h"
 #include "lawyerfees/CivilLitigationFeeForm.h"
 #include "lawyerfees/CounselRetainerFeeForm.h"
 #include "lawyerfees/CriminalDefenseFeeForm.h"
@@ -250,6 +252,16 @@ QList<ScreenEntry> BuiltInScreens()
          ScreenEntry::Hand::OnMove,
          7080,
          7320},
+        {{"InterestForm", "计算利息", 14120, true, true},
+         "计算利息按钮",
+         "计算利息",
+         "利 息 计 算",
+         Make<InterestForm>},
+        {{"DelayInterestForm", "计算迟延履行期间的债务利息", 15720, true, true},
+         "计算迟延履行利息按钮",
+         "计算迟延履行利息",
+         "利 息 计 算",
+         Make<DelayInterestForm>},
         {{"CourtCostsForm", "计算各类案件诉讼费", 9240, true, true},
          "计算诉讼费用按钮",
          "计算各类案件诉讼费",

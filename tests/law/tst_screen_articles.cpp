@@ -36,13 +36,15 @@ void ScreenArticlesTest::everyReferenceIsQuoted()
 
 void ScreenArticlesTest::everyCalculatorIsListedOnce()
 {
-    const QStringList calculators = {
+    QStringList calculators = {
         "RuralDeathCompForm",       "UrbanDeathCompForm",     "UrbanDisabilityCompForm", "RuralDisabilityCompForm",
         "WorkInjuryCompForm",       "WorkDeathCompForm",      "LaborCompForm",           "AcceptanceFeeForm",
         "EnforcementFeeForm",       "PreservationFeeForm",    "ArbitrationFeeForm",      "IncomeTaxForm",
         "CivilLitigationFeeForm",   "CriminalDefenseFeeForm", "CounselRetainerFeeForm",  "OtherServicesFeeForm",
         "LawyerContractingFeeForm", "LawyerIncomeSplitForm",  "CourtCostsForm",          "AmountInWordsForm"};
     const QStringList deadlines = {"DeadlineForm", "DateSpanForm"};
+    calculators << "InterestForm"
+                << "DelayInterestForm";
     QStringList listed;
     for (const ScreenArticles& screen : ScreenArticleTable())
         listed << QString::fromUtf8(screen.screenClass);
@@ -82,6 +84,9 @@ void ScreenArticlesTest::screensApplyTheirOwnStatutes_data()
     QTest::newRow("DateSpanForm") << "DateSpanForm" << QStringList{"放假办法"} << "放假办法 2";
     QTest::newRow("LawyerIncomeSplitForm") << "LawyerIncomeSplitForm" << QStringList{} << "";
     QTest::newRow("LawyerContractingFeeForm") << "LawyerContractingFeeForm" << QStringList{} << "";
+    QTest::newRow("InterestForm") << "InterestForm" << QStringList{"民法典", "民间借贷规定"} << "民间借贷规定 25";
+    QTest::newRow("DelayInterestForm") << "DelayInterestForm" << QStringList{"民事诉讼法", "迟延履行利息解释"}
+                                       << "迟延履行利息解释 1";
     QTest::newRow("CourtCostsForm") << "CourtCostsForm" << QStringList{"诉讼费用交纳办法"} << "诉讼费用交纳办法 13";
     QTest::newRow("AmountInWordsForm") << "AmountInWordsForm" << QStringList{} << "";
 }
