@@ -64,6 +64,11 @@ public:
     // fields now hold.
     bool resultsStale() const;
 
+    // The reasons the results shown are doubtful (a field read in part, the
+    // inputs changed since, figures missing), in the user's words; empty when
+    // the results are sound.
+    QStringList printFlags() const;
+
     // Runs the screen's activation handler (the frame calls it; public for
     // the navigator and for tests).
     void activate();
@@ -90,6 +95,14 @@ protected:
     // The lines "label:value" that "打印" composes; empty: nothing to print.
     virtual QStringList printLines() const { return {}; }
     virtual void generate() {}
+    // Asked before "返回", Esc or the close box closes the screen; false keeps
+    // it open (a screen holding work the user would lose asks first).
+    virtual bool mayClose() { return true; }
+
+    // During a computation: figures it needed were missing and counted as 0.
+    // `mark` stays on the screen until the next computation; `reason` is named
+    // before printing and on the page.
+    void noteMissingFigures(const QString& mark, const QString& reason);
 
     // Shows the composed lines on the print screen, modally; activation runs
     // again when it closes.
@@ -107,6 +120,8 @@ private:
     void buildFrame();
     void bindKeys();
     void runCompute();
+    void printResults();
+    void goBack();
     void clickButton(const QString& name);
     void keepInView(QWidget* focused);
     void placeNotes();
