@@ -494,10 +494,40 @@ void ToolForm::showEvent(QShowEvent* event)
     fitWindow();
     orderTabs();
     if (m_watch) {
+        addUnitLabels();
         placeNotes();
         m_watch->watchFields();
     }
     activate();
+}
+
+QString ToolForm::resultUnit(const QString&) const
+{
+    return QStringLiteral("元");
+}
+
+// A unit label right of each result field (the right half of the panel),
+// where the panel leaves room for it before its edge.
+void ToolForm::addUnitLabels()
+{
+    const int half = Twips(4560);
+    const int panelRight = Twips(m_panelWidth - 30);
+    const int gap = Twips(30);
+    for (QLineEdit* result : m_panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = result->objectName();
+        if (name.isEmpty() || result->x() < half)
+            continue;
+        const QString unit = resultUnit(name);
+        const int left = result->geometry().right() + 1 + gap;
+        const int width = std::min(Twips(240), panelRight - left);
+        if (unit.isEmpty() || width < result->fontMetrics().horizontalAdvance(unit))
+            continue;
+        auto* label = new QLabel(unit, m_panel);
+        label->setObjectName(name + QStringLiteral("单位"));
+        label->setGeometry(left, result->y(), width, result->height());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->show();
+    }
 }
 
 // The two notes of a calculator go under the results: below the lowest

@@ -98,6 +98,10 @@ protected:
     // Asked before "返回", Esc or the close box closes the screen; false keeps
     // it open (a screen holding work the user would lose asks first).
     virtual bool mayClose() { return true; }
+    // The unit shown right of a result field (outside it: the field's text and
+    // the printed text stay bare figures); empty for none. Results of the
+    // calculators are money unless a screen says otherwise ("天", "月").
+    virtual QString resultUnit(const QString& field) const;
 
     // During a computation: figures it needed were missing and counted as 0.
     // `mark` stays on the screen until the next computation; `reason` is named
@@ -125,6 +129,7 @@ private:
     void clickButton(const QString& name);
     void keepInView(QWidget* focused);
     void placeNotes();
+    void addUnitLabels();
     void fitWindow();
     void orderTabs();
     QPushButton* addFrameButton(const char* name, const char* caption);

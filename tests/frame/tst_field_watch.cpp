@@ -105,7 +105,9 @@ private slots:
         QCOMPARE(note(form.get(), "部分读取提示"),
                  mark.isEmpty() ? QString() : QStringLiteral("以下栏目只读取了一部分：标的额"));
         QVERIFY(note(form.get(), "重新计算提示").isEmpty());
-        // The print text is as ever: the field as typed.
+        // Printed anyway after the question, the page shows the field as typed.
+        MessageCapture capture;
+        capture.answerNext(QStringLiteral("仍要打印"));
         QCOMPARE(PrintText(form.get()).section("\r\n", 0, 0), "标的额:" + typed);
     }
 

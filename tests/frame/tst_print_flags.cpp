@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
 
 using namespace driver;
 
@@ -15,12 +16,41 @@ namespace {
 const QString kSum = QStringLiteral("标的额");
 const QString kPrinted = QStringLiteral("标的额:%1\r\n受理费:%2\r\n受理费减半:%3");
 
-// Presses "打印" with the question answered by `answer`; returns what the
-// print screen showed (empty when none opened).
-QString PrintAnswering(QWidget* screen, MessageCapture& capture, const QString& answer)
+// Presses "打印" with the question answered by "仍要打印"; returns what the
+// print screen showed.
+QString PrintAnyway(QWidget* screen, MessageCapture& capture)
 {
-    capture.answerNext(answer);
+    capture.answerNext(QStringLiteral("仍要打印"));
     return PrintText(screen);
+}
+
+// Notes when a print screen is shown.
+struct ShowSpy : QObject {
+    ShowSpy() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && object->objectName() == QStringLiteral("PrintPreviewForm"))
+            printScreenShown = true;
+        return false;
+    }
+    bool printScreenShown = false;
+};
+
+// Presses "打印" with the question answered by `answer` (or its default),
+// where no print screen is to open; true when none did.
+bool PrintsNothing(QWidget* screen, MessageCapture& capture, const QString& answer = QString())
+{
+    if (!answer.isEmpty())
+        capture.answerNext(answer);
+    ShowSpy spy;
+    // A print screen that opens anyway is closed again, so the test goes on.
+    QTimer::singleShot(200, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    Click(screen, QStringLiteral("打印按钮"));
+    Settle();
+    return !spy.printScreenShown;
 }
 } // namespace
 
@@ -52,16 +82,16 @@ private slots:
         const QString half = Text(form.get(), QStringLiteral("受理费减半"));
 
         // "返回修改" prints nothing.
-        QCOMPARE(PrintAnswering(form.get(), capture, QStringLiteral("返回修改")), QString());
+        QVERIFY(PrintsNothing(form.get(), capture, QStringLiteral("返回修改")));
         QCOMPARE(capture.last(), QStringLiteral("标的额只读取了“1”。仍要打印吗？"));
 
         // The default is "返回修改" too.
         capture.clear();
-        QCOMPARE(PrintText(form.get()), QString());
+        QVERIFY(PrintsNothing(form.get(), capture));
         QCOMPARE(capture.messages().size(), 1);
 
         capture.clear();
-        QCOMPARE(PrintAnswering(form.get(), capture, QStringLiteral("仍要打印")),
+        QCOMPARE(PrintAnyway(form.get(), capture),
                  kPrinted.arg("1,000,000", fee, half) + QStringLiteral("\r\n注：标的额只读取了“1”。"));
         QCOMPARE(Text(form.get(), kSum), QStringLiteral("1,000,000"));
     }
@@ -73,7 +103,7 @@ private slots:
         Type(form.get(), kSum, QStringLiteral("1000000"));
         Click(form.get(), QStringLiteral("计算按钮"));
         Type(form.get(), kSum, QStringLiteral("2000000"));
-        const QString printed = PrintAnswering(form.get(), capture, QStringLiteral("仍要打印"));
+        const QString printed = PrintAnyway(form.get(), capture);
         QCOMPARE(capture.last(), QStringLiteral("结果与当前输入不符。仍要打印吗？"));
         QVERIFY2(printed.endsWith(QStringLiteral("\r\n注：结果与当前输入不符。")), qPrintable(printed));
     }
@@ -94,7 +124,7 @@ private slots:
         QCOMPARE(mark->text(), QStringLiteral("缺少2024年赔偿标准，相关项目按0计算"));
 
         capture.clear();
-        const QString printed = PrintAnswering(form.get(), capture, QStringLiteral("仍要打印"));
+        const QString printed = PrintAnyway(form.get(), capture);
         QCOMPARE(capture.last(), QStringLiteral("2024年赔偿标准未录入，按0计算。仍要打印吗？"));
         QVERIFY2(printed.endsWith(QStringLiteral("\r\n注：2024年赔偿标准未录入，按0计算。")), qPrintable(printed));
         QCOMPARE(Text(form.get(), QStringLiteral("事故发生日年")), QStringLiteral("2024"));
