@@ -7,9 +7,6 @@
 #include "frame/Twips.h"
 
 #include <QLabel>
-#include <QLineEdit>
-#include <QShowEvent>
-#include <QStringList>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -100,31 +97,4 @@ void SetEmptyParagraphs(QTextEdit& block, int count)
     for (int i = 1; i < count; ++i)
         cursor.insertBlock();
     block.moveCursor(QTextCursor::Start);
-}
-
-void GeneratorForm::showEvent(QShowEvent* event)
-{
-    ToolForm::showEvent(event); // the first showing runs the activation
-    if (m_opened || event->spontaneous())
-        return;
-    m_opened = true;
-    m_asOpened = inputsNow();
-}
-
-QString GeneratorForm::inputsNow() const
-{
-    QStringList texts;
-    for (const QLineEdit* edit : panel()->findChildren<QLineEdit*>())
-        texts << edit->objectName() + u'=' + edit->text();
-    for (const QTextEdit* edit : panel()->findChildren<QTextEdit*>())
-        texts << edit->objectName() + u'=' + edit->toPlainText();
-    return texts.join(QChar(0));
-}
-
-bool GeneratorForm::mayClose()
-{
-    if (!m_opened || inputsNow() == m_asOpened)
-        return true;
-    return AskMessage(QStringLiteral("放弃已填写的内容？"), QString(),
-                      {QStringLiteral("放弃"), QStringLiteral("取消")}, 1) == 0;
 }

@@ -38,17 +38,6 @@ protected:
     // directly, so whatever the user had copied stays on the clipboard.
     // This screen's defaults are applied again when the result screen closes.
     void showResult(const QList<FillStep>& fills, const QString& placeholder, const QString& blockName);
-
-    void showEvent(QShowEvent* event) override;
-    // Typed text is work: "返回", Esc or the close box asks before it is
-    // thrown away. A screen as it first opened closes at once.
-    bool mayClose() override;
-
-private:
-    // Every input's text, in one string to compare.
-    QString inputsNow() const;
-    QString m_asOpened;
-    bool m_opened = false;
 };
 
 // Empties the block and leaves `count` empty paragraphs in it.

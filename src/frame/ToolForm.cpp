@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextEdit>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -437,16 +438,19 @@ void PutInputsBack(const InputState& state)
 
 void ToolForm::runModal(QDialog& child)
 {
-    // Closing a child screen never changes what the user entered: whatever
-    // the activation afterwards refills, each field and list is put back as
-    // it was (a list's item while the list still offers it).
+    // Closing a child screen never changes what the user entered on a
+    // calculator: whatever the activation afterwards refills, each field and
+    // list is put back as it was (a list's item while the list still offers
+    // it). A document generator starts its next document from its defaults
+    // (today's date, the firm's lawyer), as it always has.
     const InputState entered = TakeInputs(m_panel);
     child.exec();
     // The screen is the active window again, as the window system makes it
     // when a modal child closes; then its activation runs.
     activateWindow();
     activate();
-    PutInputsBack(entered);
+    if (m_entry->calculator)
+        PutInputsBack(entered);
 }
 
 void ToolForm::guarded(const std::function<void()>& handler)
@@ -499,6 +503,27 @@ void ToolForm::showEvent(QShowEvent* event)
         m_watch->watchFields();
     }
     activate();
+    m_inputsAsOpened = typedInputs();
+}
+
+// Every text field's and text block's text, in one string to compare.
+QString ToolForm::typedInputs() const
+{
+    QStringList texts;
+    for (const QLineEdit* edit : m_panel->findChildren<QLineEdit*>())
+        texts << edit->objectName() + u'=' + edit->text();
+    for (const QTextEdit* edit : m_panel->findChildren<QTextEdit*>())
+        texts << edit->objectName() + u'=' + edit->toPlainText();
+    return texts.join(QChar(0));
+}
+
+bool ToolForm::mayClose()
+{
+    // A calculator's inputs are quickly typed again; a letter's are work.
+    if (m_entry->calculator || !m_shownOnce || typedInputs() == m_inputsAsOpened)
+        return true;
+    return AskMessage(QStringLiteral("放弃已填写的内容？"), QString(), {QStringLiteral("放弃"), QStringLiteral("取消")},
+                      1) == 0;
 }
 
 QString ToolForm::resultUnit(const QString&) const

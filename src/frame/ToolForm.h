@@ -96,8 +96,9 @@ protected:
     virtual QStringList printLines() const { return {}; }
     virtual void generate() {}
     // Asked before "返回", Esc or the close box closes the screen; false keeps
-    // it open (a screen holding work the user would lose asks first).
-    virtual bool mayClose() { return true; }
+    // it open. A document generator's input screen with text typed since it
+    // opened asks "放弃已填写的内容？" first; a calculator closes at once.
+    virtual bool mayClose();
     // The unit shown right of a result field (outside it: the field's text and
     // the printed text stay bare figures); empty for none. Results of the
     // calculators are money unless a screen says otherwise ("天", "月").
@@ -130,6 +131,7 @@ private:
     void keepInView(QWidget* focused);
     void placeNotes();
     void addUnitLabels();
+    QString typedInputs() const;
     void fitWindow();
     void orderTabs();
     QPushButton* addFrameButton(const char* name, const char* caption);
@@ -141,6 +143,7 @@ private:
     FieldWatch* m_watch = nullptr;
     int m_panelWidth = 8772;
     bool m_shownOnce = false;
+    QString m_inputsAsOpened; // a generator's inputs after its first activation
     // The application-wide focus watch that scrolls the focused control into
     // sight; cut before the screen's children are destroyed, whose focus
     // changes would otherwise reach a screen that is no longer whole.
