@@ -213,7 +213,10 @@ private slots:
         QCOMPARE(mark(form.get(), "受理费"), "");
         Type(form.get(), "标的额", "2000000");
 
-        // The print screen warns beside the text; the text is as composed.
+        // Printed anyway after the question, the print screen warns beside
+        // the text, and the page says so in a last line.
+        MessageCapture capture;
+        capture.answerNext(QStringLiteral("仍要打印"));
         QString shownWarning, printed;
         bool warningVisible = false;
         OnNextModal([&](QWidget* modal) {
@@ -226,7 +229,9 @@ private slots:
         Click(form.get(), "打印按钮");
         QVERIFY(warningVisible);
         QCOMPARE(shownWarning, "输入已修改，请重新计算");
-        QCOMPARE(printed, "标的额:2000000\r\n受理费:" + fee + "\r\n受理费减半:" + half);
+        QCOMPARE(capture.last(), QStringLiteral("结果与当前输入不符。仍要打印吗？"));
+        QCOMPARE(printed, "标的额:2000000\r\n受理费:" + fee + "\r\n受理费减半:" + half +
+                              QStringLiteral("\r\n注：结果与当前输入不符。"));
 
         compute(form.get());
         QCOMPARE(Text(form.get(), "受理费"), "22800");
