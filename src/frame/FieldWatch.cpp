@@ -140,8 +140,9 @@ QStringList FieldWatch::printFlags() const
         if (!field || read == m_reads.cend() || read->reading.kind == NumberReading::Complete ||
             read->reading.kind == NumberReading::TrailingUnit)
             continue;
-        flags << (read->reading.taken.isEmpty() ? QStringLiteral("%1未读取到数字").arg(read->name)
-                                                : QStringLiteral("%1只读取了“%2”").arg(read->name, read->reading.taken));
+        flags << (read->reading.taken.isEmpty()
+                      ? QStringLiteral("%1未读取到数字").arg(read->name)
+                      : QStringLiteral("%1只读取了“%2”").arg(read->name, read->reading.taken));
     }
     if (m_stale)
         flags << QStringLiteral("结果与当前输入不符");

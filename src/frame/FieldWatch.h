@@ -73,7 +73,7 @@ private:
     QLabel* m_partialLine;
     QLabel* m_staleLine;
     QLabel* m_missingLine;
-    QStringList m_missingMarks;   // the last computation's figures counted as 0
+    QStringList m_missingMarks; // the last computation's figures counted as 0
     QStringList m_missingReasons;
     bool m_computing = false;
     bool m_computed = false;

@@ -142,9 +142,7 @@ void ToolForm::buildFrame()
         connect(addFrameButton("清空按钮", "清空"), &QPushButton::clicked, this, &ToolForm::reloadScreen);
     if (m_entry->legalBasis) {
         connect(addFrameButton("法条依据按钮", "法条依据"), &QPushButton::clicked, this,
-                [this] {
-                    LegalBasisWindow::ShowForScreen(objectName(), QString::fromUtf8(m_entry->caption), this);
-                });
+                [this] { LegalBasisWindow::ShowForScreen(objectName(), QString::fromUtf8(m_entry->caption), this); });
     }
     MakeFooterLine(m_panel);
     MakeLinkLabel(m_panel);
@@ -566,9 +564,9 @@ void ToolForm::placeNotes()
     int resultsBottom = Twips(852);
     for (QWidget* child : m_panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (m_buttonRow.contains(child) || child == m_watch->partialLine() || child == m_watch->staleLine() ||
-            child == m_watch->missingLine() ||
-            child->objectName() == QLatin1String("FooterLine") || child->objectName() == QLatin1String("主页") ||
-            child->geometry().bottom() >= buttonsTop || child->x() < half)
+            child == m_watch->missingLine() || child->objectName() == QLatin1String("FooterLine") ||
+            child->objectName() == QLatin1String("主页") || child->geometry().bottom() >= buttonsTop ||
+            child->x() < half)
             continue;
         resultsBottom = std::max(resultsBottom, child->geometry().bottom() + 1);
     }

@@ -36,8 +36,9 @@ QString WithoutAllowed(QString text)
     text.remove(firmLatin.match(Config::FirmName).captured());
     text.remove(Config::ContactEmail);
     static const QRegularExpression shortcut(QStringLiteral("\\t.*$|\\(&[A-Za-z]\\)|&"));
-    static const QRegularExpression fileType(QStringLiteral("\\*?\\.(docx?|rtf|pdf|csv|txt)\\b|\\b(docx?|rtf|pdf|csv)\\b"),
-                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fileType(
+        QStringLiteral("\\*?\\.(docx?|rtf|pdf|csv|txt)\\b|\\b(docx?|rtf|pdf|csv)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression keys(QStringLiteral("\\b(Ctrl|Shift|Alt|Esc|Enter|Tab|F\\d+)\\b(\\+[A-Z])?"));
     text.remove(shortcut).remove(fileType).remove(keys);
     return text;

@@ -62,11 +62,11 @@ private slots:
     void keptWhenChildScreensClose_data()
     {
         QTest::addColumn<QString>("screen");
-        for (const char* name : {"UrbanDisabilityCompForm", "RuralDisabilityCompForm", "UrbanDeathCompForm",
-                                 "RuralDeathCompForm", "WorkDeathCompForm", "WorkInjuryCompForm", "IncomeTaxForm",
-                                 "LaborCompForm", "LawyerContractingFeeForm", "LawyerIncomeSplitForm",
-                                 "CivilLitigationFeeForm", "CriminalDefenseFeeForm", "CounselRetainerFeeForm",
-                                 "OtherServicesFeeForm", "AcceptanceFeeForm", "ArbitrationFeeForm"})
+        for (const char* name :
+             {"UrbanDisabilityCompForm", "RuralDisabilityCompForm", "UrbanDeathCompForm", "RuralDeathCompForm",
+              "WorkDeathCompForm", "WorkInjuryCompForm", "IncomeTaxForm", "LaborCompForm", "LawyerContractingFeeForm",
+              "LawyerIncomeSplitForm", "CivilLitigationFeeForm", "CriminalDefenseFeeForm", "CounselRetainerFeeForm",
+              "OtherServicesFeeForm", "AcceptanceFeeForm", "ArbitrationFeeForm"})
             QTest::newRow(name) << QString::fromUtf8(name);
     }
     void keptWhenChildScreensClose()
