@@ -12,6 +12,8 @@ packages=(
   # PDF text maps rewritten after Qt writes a PDF
   libqpdf-dev
   fonts-noto-cjk
+  # Qt's own texts (message-box buttons, file dialog, context menus) in Chinese
+  qt6-translations-l10n
   # tests: reading saved documents with independent readers
   python3-docx poppler-utils python3-icalendar
   # the package: icon PNGs drawn from the SVG, dpkg-shlibdeps and file for

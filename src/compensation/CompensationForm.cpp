@@ -236,15 +236,22 @@ CompStandards CompensationForm::standardsOfAccidentYear()
                        "也可以继续计算（赔偿金、扶养费、伙食补助、住宿费、丧葬费按0计算）。")
             .arg(*year),
         {QStringLiteral("录入标准"), QStringLiteral("继续计算")}, 1);
-    if (answer != 0)
+    // Results from zeros are marked as such until a computation with the
+    // figures, and named before printing.
+    const auto computedWithZeros = [this, year = *year] {
+        noteMissingFigures(QStringLiteral("缺少%1年赔偿标准，相关项目按0计算").arg(year),
+                           QStringLiteral("%1年赔偿标准未录入，按0计算").arg(year));
         return ZeroStandards;
+    };
+    if (answer != 0)
+        return computedWithZeros();
     StandardsDialog dialog(CompStandardsFile(), &LoadCompStandards, {*year}, *year, true, this);
     dialog.exec();
     if (const auto figures = dialog.acceptedFigures()) {
         m_standardsFound = true;
         return CompStandardsOf(StandardsRow{*year, *figures, RowSource::UserFile, {}});
     }
-    return ZeroStandards;
+    return computedWithZeros();
 }
 
 ResidenceKind CompensationForm::figuresKindForAccident()

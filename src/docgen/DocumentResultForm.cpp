@@ -204,11 +204,29 @@ void DocumentResultForm::saveDocument()
                                            {QStringLiteral("仍然保存"), QStringLiteral("不保存")}, 0) != 0)
         return;
     const QString failure = SaveDocument(*m_view->document(), path);
-    if (failure.isEmpty())
+    if (failure.isEmpty()) {
+        m_view->document()->setModified(false);
         return;
+    }
     QString message = QStringLiteral("文件未能保存：%1。").arg(failure);
     if (QFileInfo(path).isFile())
         message += QStringLiteral("原有的同名文件没有改动。");
     message += QStringLiteral("\n文书仍在本界面中，可换一个位置或文件名再保存。");
     ShowMessage(message, QMessageBox::Warning);
+}
+
+void DocumentResultForm::reject()
+{
+    if (m_view->document()->isModified()) {
+        const int answer = AskMessage(QStringLiteral("文书已修改，尚未保存。保存修改吗？"), QString(),
+                                      {QStringLiteral("保存"), QStringLiteral("放弃"), QStringLiteral("取消")}, 2);
+        if (answer == 2)
+            return;
+        if (answer == 0) {
+            saveDocument();
+            if (m_view->document()->isModified())
+                return; // not saved: the document stays on the screen
+        }
+    }
+    QDialog::reject();
 }

@@ -51,6 +51,10 @@ public:
     // "另存为": asks for a file name and saves in the format its extension names.
     void saveDocument();
 
+    // "返回", Esc and the close box: a document changed since it was made or
+    // last saved asks "保存 / 放弃 / 取消" first.
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

@@ -1,7 +1,11 @@
 #include "frame/AppStyle.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 QFont SongFont(double pointSize, bool bold)
 {
@@ -14,11 +18,35 @@ QFont SongFont(double pointSize, bool bold)
     return font;
 }
 
+namespace {
+// Qt's own texts (the buttons of message boxes, the file dialog, the context
+// menus of text fields) in Chinese, whatever language the system is set to:
+// the program is Chinese throughout. Qt's translations are looked for where
+// Qt keeps them, then in "translations" beside the executable.
+void LoadQtTranslations()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto* translator = new QTranslator(qApp); // lives as long as the application
+    const QString name = QStringLiteral("qtbase_zh_CN");
+    const bool loaded =
+        translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        translator->load(name, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations")));
+    if (loaded)
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+} // namespace
+
 void ApplyAppStyle()
 {
-    static bool applied = false;
-    if (applied || !qApp)
+    // Once per application: a test builds screens in several applications
+    // one after another.
+    static QApplication* styled = nullptr;
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app || styled == app)
         return;
-    applied = true;
+    styled = app;
     QApplication::setFont(SongFont());
+    LoadQtTranslations();
 }

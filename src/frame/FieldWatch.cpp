@@ -82,7 +82,8 @@ QString FieldText(const QWidget* field)
 
 FieldWatch::FieldWatch(QWidget* panel)
     : QObject(panel), m_panel(panel), m_partialLine(makeLine(panel, "部分读取提示", QColor(176, 0, 0))),
-      m_staleLine(makeLine(panel, "重新计算提示", QColor(208, 0, 0)))
+      m_staleLine(makeLine(panel, "重新计算提示", QColor(208, 0, 0))),
+      m_missingLine(makeLine(panel, "缺少标准提示", QColor(208, 0, 0)))
 {
 }
 
@@ -120,6 +121,8 @@ void FieldWatch::beginComputation()
 {
     watchFields(); // a screen computed before it was ever shown
     m_computing = true;
+    m_missingMarks.clear();
+    m_missingReasons.clear();
     const QList<QWidget*> marked = m_reads.keys();
     m_reads.clear();
     for (QWidget* field : marked)
@@ -143,6 +146,35 @@ void FieldWatch::noteWritten(QWidget* field)
         return;
     m_written.insert(field, FieldText(field));
     m_reads.remove(field);
+}
+
+void FieldWatch::noteMissing(const QString& mark, const QString& reason)
+{
+    if (!m_computing)
+        return;
+    if (!m_missingMarks.contains(mark))
+        m_missingMarks << mark;
+    if (!m_missingReasons.contains(reason))
+        m_missingReasons << reason;
+}
+
+QStringList FieldWatch::printFlags() const
+{
+    QStringList flags;
+    for (const QPointer<QWidget>& field : std::as_const(m_fields)) {
+        const auto read = m_reads.constFind(field);
+        // A unit after the figure changes nothing; anything else left out does.
+        if (!field || read == m_reads.cend() || read->reading.kind == NumberReading::Complete ||
+            read->reading.kind == NumberReading::TrailingUnit)
+            continue;
+        flags << (read->reading.taken.isEmpty()
+                      ? QStringLiteral("%1未读取到数字").arg(read->name)
+                      : QStringLiteral("%1只读取了“%2”").arg(read->name, read->reading.taken));
+    }
+    if (m_stale)
+        flags << QStringLiteral("结果与当前输入不符");
+    flags << m_missingReasons;
+    return flags;
 }
 
 void FieldWatch::endComputation()
@@ -192,6 +224,7 @@ void FieldWatch::refresh()
     showLine(m_partialLine,
              partial.isEmpty() ? QString() : QStringLiteral("以下栏目只读取了一部分：") + partial.join(u'、'));
     showLine(m_staleLine, m_stale ? StaleWarning : QString());
+    showLine(m_missingLine, m_missingMarks.join(u'；'));
 }
 
 void FieldWatch::style(QWidget* field)

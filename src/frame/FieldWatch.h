@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QWidget;
@@ -22,6 +23,13 @@ class QWidget;
 // what the program wrote are greyed and the line `重新计算提示` says
 // "输入已修改，请重新计算", until the next computation. A result the user
 // typed over is the user's own and is never marked.
+//
+// Figures missing: a computation that went on with zeros because the year's
+// standards were not there notes it (noteMissing); the line `缺少标准提示`
+// says so until the next computation.
+//
+// printFlags() names everything that makes the results doubtful, for the
+// question before printing and the note on the page.
 class FieldWatch : public QObject {
     Q_OBJECT
 public:
@@ -39,10 +47,18 @@ public:
     void noteRead(QWidget* field, const QString& name, const QString& text);
     void noteWritten(QWidget* field);
     void endComputation();
+    // During a computation: figures it needed were missing and counted as 0.
+    // `mark` is the line on the screen, `reason` the words before printing.
+    void noteMissing(const QString& mark, const QString& reason);
+
+    // The reasons the results shown are doubtful, in the user's words
+    // ("标的额只读取了“1”", "结果与当前输入不符", …); empty when sound.
+    QStringList printFlags() const;
 
     bool stale() const { return m_stale; }
     QLabel* partialLine() const { return m_partialLine; }
     QLabel* staleLine() const { return m_staleLine; }
+    QLabel* missingLine() const { return m_missingLine; }
 
 private:
     struct Read {
@@ -56,6 +72,9 @@ private:
     QWidget* m_panel;
     QLabel* m_partialLine;
     QLabel* m_staleLine;
+    QLabel* m_missingLine;
+    QStringList m_missingMarks; // the last computation's figures counted as 0
+    QStringList m_missingReasons;
     bool m_computing = false;
     bool m_computed = false;
     bool m_stale = false;

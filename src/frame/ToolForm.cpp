@@ -25,11 +25,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPair>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTextEdit>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -129,19 +132,17 @@ void ToolForm::buildFrame()
         });
         connect(addFrameButton("计算按钮", "计算"), &QPushButton::clicked, this, &ToolForm::runCompute);
         connect(addFrameButton("打印按钮", "打印"), &QPushButton::clicked, this,
-                [this] { guarded([this] { showPrintScreen(printLines()); }); });
+                [this] { guarded([this] { printResults(); }); });
     } else {
         connect(addFrameButton("生成按钮", "生成"), &QPushButton::clicked, this,
                 [this] { guarded([this] { generate(); }); });
     }
-    connect(addFrameButton("返回按钮", "返回"), &QPushButton::clicked, this, &QWidget::close);
+    connect(addFrameButton("返回按钮", "返回"), &QPushButton::clicked, this, &ToolForm::goBack);
     if (m_entry->calculator)
         connect(addFrameButton("清空按钮", "清空"), &QPushButton::clicked, this, &ToolForm::reloadScreen);
     if (m_entry->legalBasis) {
         connect(addFrameButton("法条依据按钮", "法条依据"), &QPushButton::clicked, this,
-                [this] {
-                    LegalBasisWindow::ShowForScreen(objectName(), QString::fromUtf8(m_entry->caption), this);
-                });
+                [this] { LegalBasisWindow::ShowForScreen(objectName(), QString::fromUtf8(m_entry->caption), this); });
     }
     MakeFooterLine(m_panel);
     MakeLinkLabel(m_panel);
@@ -156,7 +157,14 @@ void ToolForm::buildFrame()
 void ToolForm::bindKeys()
 {
     auto* back = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(back, &QShortcut::activated, this, [this] { clickButton(QStringLiteral("返回按钮")); });
+    connect(back, &QShortcut::activated, this, [this] {
+        // Esc in an open drop-down list closes the list, not the screen.
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            popup->close();
+            return;
+        }
+        clickButton(QStringLiteral("返回按钮"));
+    });
     if (m_entry->calculator) {
         auto* print = new QShortcut(QKeySequence::Print, this);
         connect(print, &QShortcut::activated, this, [this] { clickButton(QStringLiteral("打印按钮")); });
@@ -181,6 +189,40 @@ void ToolForm::runCompute()
         m_watch->endComputation();
 }
 
+void ToolForm::goBack()
+{
+    if (mayClose())
+        close();
+}
+
+// "打印": a result the page would misrepresent (read in part, computed from
+// other inputs, figures counted as 0) is named before printing; printed
+// anyway, the page says so in a last line. A sound result prints as it is.
+void ToolForm::printResults()
+{
+    QStringList lines = printLines();
+    const QStringList flags = printFlags();
+    if (!lines.isEmpty() && !flags.isEmpty()) {
+        const QString reasons = flags.join(u'；');
+        if (AskMessage(reasons + QStringLiteral("。仍要打印吗？"), QString(),
+                       {QStringLiteral("返回修改"), QStringLiteral("仍要打印")}, 0) != 1)
+            return;
+        lines << QStringLiteral("注：") + reasons + QStringLiteral("。");
+    }
+    showPrintScreen(lines);
+}
+
+QStringList ToolForm::printFlags() const
+{
+    return m_watch ? m_watch->printFlags() : QStringList();
+}
+
+void ToolForm::noteMissingFigures(const QString& mark, const QString& reason)
+{
+    if (m_watch)
+        m_watch->noteMissing(mark, reason);
+}
+
 void ToolForm::keyPressEvent(QKeyEvent* event)
 {
     // Keys a field did not take come here: Enter and Return in a text field or
@@ -194,7 +236,10 @@ void ToolForm::keyPressEvent(QKeyEvent* event)
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_entry->calculator && inField) {
         clickButton(QStringLiteral("计算按钮"));
     } else if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        clickButton(QStringLiteral("返回按钮"));
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        else
+            clickButton(QStringLiteral("返回按钮"));
     } else if (event->matches(QKeySequence::Print) && m_entry->calculator) {
         clickButton(QStringLiteral("打印按钮"));
     } else {
@@ -347,13 +392,63 @@ void ToolForm::showPrintScreen(const QStringList& lines)
     runModal(preview);
 }
 
+namespace {
+// What the user chose and typed on a screen: each text field's text and each
+// list's chosen item and text.
+struct InputState {
+    QList<QPair<QPointer<QLineEdit>, QString>> fields;
+    struct Choice {
+        QPointer<QComboBox> box;
+        QString chosen;
+        QString typed;
+    };
+    QList<Choice> lists;
+};
+
+InputState TakeInputs(QWidget* panel)
+{
+    InputState state;
+    for (QLineEdit* edit : panel->findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+            state.fields.append({edit, edit->text()});
+    for (QComboBox* box : panel->findChildren<QComboBox*>())
+        state.lists.append({box, box->currentText(), box->isEditable() ? box->lineEdit()->text() : QString()});
+    return state;
+}
+
+void PutInputsBack(const InputState& state)
+{
+    for (const auto& [edit, text] : state.fields)
+        if (edit && edit->text() != text)
+            edit->setText(text);
+    for (const InputState::Choice& choice : state.lists) {
+        QComboBox* box = choice.box;
+        if (!box)
+            continue;
+        const int index = box->findText(choice.chosen, Qt::MatchExactly);
+        if (index >= 0 && box->currentIndex() != index)
+            box->setCurrentIndex(index);
+        if (box->isEditable() && box->lineEdit()->text() != choice.typed)
+            box->setEditText(choice.typed);
+    }
+}
+} // namespace
+
 void ToolForm::runModal(QDialog& child)
 {
+    // Closing a child screen never changes what the user entered on a
+    // calculator: whatever the activation afterwards refills, each field and
+    // list is put back as it was (a list's item while the list still offers
+    // it). A document generator starts its next document from its defaults
+    // (today's date, the firm's lawyer), as it always has.
+    const InputState entered = TakeInputs(m_panel);
     child.exec();
     // The screen is the active window again, as the window system makes it
     // when a modal child closes; then its activation runs.
     activateWindow();
     activate();
+    if (m_entry->calculator)
+        PutInputsBack(entered);
 }
 
 void ToolForm::guarded(const std::function<void()>& handler)
@@ -401,10 +496,61 @@ void ToolForm::showEvent(QShowEvent* event)
     fitWindow();
     orderTabs();
     if (m_watch) {
+        addUnitLabels();
         placeNotes();
         m_watch->watchFields();
     }
     activate();
+    m_inputsAsOpened = typedInputs();
+}
+
+// Every text field's and text block's text, in one string to compare.
+QString ToolForm::typedInputs() const
+{
+    QStringList texts;
+    for (const QLineEdit* edit : m_panel->findChildren<QLineEdit*>())
+        texts << edit->objectName() + u'=' + edit->text();
+    for (const QTextEdit* edit : m_panel->findChildren<QTextEdit*>())
+        texts << edit->objectName() + u'=' + edit->toPlainText();
+    return texts.join(QChar(0));
+}
+
+bool ToolForm::mayClose()
+{
+    // A calculator's inputs are quickly typed again; a letter's are work.
+    if (m_entry->calculator || !m_shownOnce || typedInputs() == m_inputsAsOpened)
+        return true;
+    return AskMessage(QStringLiteral("放弃已填写的内容？"), QString(), {QStringLiteral("放弃"), QStringLiteral("取消")},
+                      1) == 0;
+}
+
+QString ToolForm::resultUnit(const QString&) const
+{
+    return QStringLiteral("元");
+}
+
+// A unit label right of each result field (the right half of the panel),
+// where the panel leaves room for it before its edge.
+void ToolForm::addUnitLabels()
+{
+    const int half = Twips(4560);
+    const int panelRight = Twips(m_panelWidth - 30);
+    const int gap = Twips(30);
+    for (QLineEdit* result : m_panel->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = result->objectName();
+        if (name.isEmpty() || result->x() < half)
+            continue;
+        const QString unit = resultUnit(name);
+        const int left = result->geometry().right() + 1 + gap;
+        const int width = std::min(Twips(240), panelRight - left);
+        if (unit.isEmpty() || width < result->fontMetrics().horizontalAdvance(unit))
+            continue;
+        auto* label = new QLabel(unit, m_panel);
+        label->setObjectName(name + QStringLiteral("单位"));
+        label->setGeometry(left, result->y(), width, result->height());
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        label->show();
+    }
 }
 
 // The two notes of a calculator go under the results: below the lowest
@@ -418,8 +564,9 @@ void ToolForm::placeNotes()
     int resultsBottom = Twips(852);
     for (QWidget* child : m_panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (m_buttonRow.contains(child) || child == m_watch->partialLine() || child == m_watch->staleLine() ||
-            child->objectName() == QLatin1String("FooterLine") || child->objectName() == QLatin1String("主页") ||
-            child->geometry().bottom() >= buttonsTop || child->x() < half)
+            child == m_watch->missingLine() || child->objectName() == QLatin1String("FooterLine") ||
+            child->objectName() == QLatin1String("主页") || child->geometry().bottom() >= buttonsTop ||
+            child->x() < half)
             continue;
         resultsBottom = std::max(resultsBottom, child->geometry().bottom() + 1);
     }
@@ -435,14 +582,23 @@ void ToolForm::placeNotes()
         const int bottom = footer ? footer->y() : top + 2 * lineHeight;
         area = QRect(Twips(240), top, Twips(8532), std::max(bottom - top, 2 * lineHeight));
     }
-    // The warning first, then the fields read in part; each may wrap.
-    const int staleHeight = std::min(area.height() / 2, lineHeight);
-    m_watch->staleLine()->setGeometry(area.x(), area.y(), area.width(), staleHeight);
-    m_watch->partialLine()->setGeometry(area.x(), area.y() + staleHeight, area.width(), area.height() - staleHeight);
+    // The warnings first (stale, then figures missing), then the fields read
+    // in part, which may wrap.
+    const int warningHeight = std::min(area.height() / 3, lineHeight);
+    m_watch->staleLine()->setGeometry(area.x(), area.y(), area.width(), warningHeight);
+    m_watch->missingLine()->setGeometry(area.x(), area.y() + warningHeight, area.width(), warningHeight);
+    m_watch->partialLine()->setGeometry(area.x(), area.y() + 2 * warningHeight, area.width(),
+                                        area.height() - 2 * warningHeight);
 }
 
 void ToolForm::closeEvent(QCloseEvent* event)
 {
+    // The window's close box asks as "返回" does; the program's own closing
+    // does not.
+    if (event->spontaneous() && !mayClose()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
     ScreenClosed(this);

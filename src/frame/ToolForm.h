@@ -64,6 +64,11 @@ public:
     // fields now hold.
     bool resultsStale() const;
 
+    // The reasons the results shown are doubtful (a field read in part, the
+    // inputs changed since, figures missing), in the user's words; empty when
+    // the results are sound.
+    QStringList printFlags() const;
+
     // Runs the screen's activation handler (the frame calls it; public for
     // the navigator and for tests).
     void activate();
@@ -90,6 +95,19 @@ protected:
     // The lines "label:value" that "打印" composes; empty: nothing to print.
     virtual QStringList printLines() const { return {}; }
     virtual void generate() {}
+    // Asked before "返回", Esc or the close box closes the screen; false keeps
+    // it open. A document generator's input screen with text typed since it
+    // opened asks "放弃已填写的内容？" first; a calculator closes at once.
+    virtual bool mayClose();
+    // The unit shown right of a result field (outside it: the field's text and
+    // the printed text stay bare figures); empty for none. Results of the
+    // calculators are money unless a screen says otherwise ("天", "月").
+    virtual QString resultUnit(const QString& field) const;
+
+    // During a computation: figures it needed were missing and counted as 0.
+    // `mark` stays on the screen until the next computation; `reason` is named
+    // before printing and on the page.
+    void noteMissingFigures(const QString& mark, const QString& reason);
 
     // Shows the composed lines on the print screen, modally; activation runs
     // again when it closes.
@@ -107,9 +125,13 @@ private:
     void buildFrame();
     void bindKeys();
     void runCompute();
+    void printResults();
+    void goBack();
     void clickButton(const QString& name);
     void keepInView(QWidget* focused);
     void placeNotes();
+    void addUnitLabels();
+    QString typedInputs() const;
     void fitWindow();
     void orderTabs();
     QPushButton* addFrameButton(const char* name, const char* caption);
@@ -121,6 +143,7 @@ private:
     FieldWatch* m_watch = nullptr;
     int m_panelWidth = 8772;
     bool m_shownOnce = false;
+    QString m_inputsAsOpened; // a generator's inputs after its first activation
     // The application-wide focus watch that scrolls the focused control into
     // sight; cut before the screen's children are destroyed, whose focus
     // changes would otherwise reach a screen that is no longer whole.

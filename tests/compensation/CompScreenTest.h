@@ -165,25 +165,27 @@ inline void CheckPrintedLines(const QVariantMap& inputs)
 }
 
 // Computes `inputs` with the lists then changed to `listChoices`, prints:
-// afterwards the lists show `presets` again, while the rest of `inputs` and
-// the total stay.
-inline void CheckPrintingRestoresPresets(const QString& screen, const QVariantMap& inputs,
-                                         const QVariantMap& listChoices, const QVariantMap& presets)
+// afterwards every list and field shows what was entered (not the presets
+// the lists start with), the total stays and is not marked stale.
+inline void CheckPrintingKeepsChoices(const QString& screen, const QVariantMap& inputs, const QVariantMap& listChoices,
+                                      const QVariantMap& presets)
 {
     auto form = driver::OpenScreen(screen);
     Enter(form.get(), inputs);
     Enter(form.get(), listChoices);
     driver::Click(form.get(), QStringLiteral("计算按钮"));
     const QString total = driver::Text(form.get(), "合计");
+    QVariantMap entered = presets;
+    for (const QString& list : presets.keys())
+        entered.insert(list, driver::Text(form.get(), list));
+    entered.insert(inputs);
+    entered.insert(listChoices);
     driver::PrintText(form.get());
 
-    QCOMPARE(Mismatches(form.get(), presets), QString());
-    QVariantMap typed = inputs;
-    for (const QString& list : presets.keys())
-        typed.remove(list);
-    QCOMPARE(Mismatches(form.get(), typed), QString());
+    QCOMPARE(Mismatches(form.get(), entered), QString());
     QVERIFY(!total.isEmpty());
     QCOMPARE(driver::Text(form.get(), "合计"), total);
+    QVERIFY(driver::Text(form.get(), "重新计算提示").isEmpty());
 }
 
 } // namespace comp

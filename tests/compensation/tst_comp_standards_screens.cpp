@@ -337,7 +337,11 @@ private slots:
         driver::Click(form.get(), "计算按钮");
         QCOMPARE(capture.messages(), QStringList{"请升级"});
         QCOMPARE(driver::Text(form.get(), "计算标准说明"), QString());
-        QCOMPARE(driver::PrintText(form.get()).split(QStringLiteral("\r\n")).size(), 12);
+        // Figures counted as 0 are named before printing and on the page.
+        capture.answerNext(QStringLiteral("仍要打印"));
+        const QStringList printed = driver::PrintText(form.get()).split(QStringLiteral("\r\n"));
+        QCOMPARE(printed.size(), 13);
+        QCOMPARE(printed.last(), QStringLiteral("注：2023年赔偿标准未录入，按0计算。"));
     }
 };
 

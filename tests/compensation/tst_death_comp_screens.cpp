@@ -81,8 +81,8 @@ private slots:
     void monthsBelongToTheScreen();
     void printsTwelveLines_data();
     void printsTwelveLines();
-    void printingRestoresTheListPresets_data();
-    void printingRestoresTheListPresets();
+    void printingKeepsTheListChoices_data();
+    void printingKeepsTheListChoices();
 };
 
 void DeathCompScreensTest::compute_data()
@@ -246,7 +246,7 @@ void DeathCompScreensTest::printsTwelveLines()
     comp::CheckPrintedLines(kExampleInputs);
 }
 
-void DeathCompScreensTest::printingRestoresTheListPresets_data()
+void DeathCompScreensTest::printingKeepsTheListChoices_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::newRow("urban") << kUrban;
@@ -255,10 +255,10 @@ void DeathCompScreensTest::printingRestoresTheListPresets_data()
 
 // Closing the print screen runs activation again: dates and family status
 // return to their presets, while what was typed and the results stay.
-void DeathCompScreensTest::printingRestoresTheListPresets()
+void DeathCompScreensTest::printingKeepsTheListChoices()
 {
     QFETCH(QString, screen);
-    comp::CheckPrintingRestoresPresets(screen, kExampleInputs, {}, comp::ListPresets());
+    comp::CheckPrintingKeepsChoices(screen, kExampleInputs, {}, comp::ListPresets());
 }
 
 QTEST_MAIN(DeathCompScreensTest)

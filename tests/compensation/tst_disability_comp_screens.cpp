@@ -81,8 +81,8 @@ private slots:
     void screensDiffer();
     void printsTwelveLines_data();
     void printsTwelveLines();
-    void printingRestoresTheListPresets_data();
-    void printingRestoresTheListPresets();
+    void printingKeepsTheListChoices_data();
+    void printingKeepsTheListChoices();
 };
 
 void DisabilityCompScreensTest::compute_data()
@@ -353,7 +353,7 @@ void DisabilityCompScreensTest::printsTwelveLines()
     comp::CheckPrintedLines(kExampleInputs);
 }
 
-void DisabilityCompScreensTest::printingRestoresTheListPresets_data()
+void DisabilityCompScreensTest::printingKeepsTheListChoices_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("grade");
@@ -363,13 +363,13 @@ void DisabilityCompScreensTest::printingRestoresTheListPresets_data()
 
 // Closing the print screen runs activation again: the lists return to their
 // presets, while what was typed and the results stay.
-void DisabilityCompScreensTest::printingRestoresTheListPresets()
+void DisabilityCompScreensTest::printingKeepsTheListChoices()
 {
     QFETCH(QString, screen);
     QFETCH(QString, grade);
     const QVariantMap otherChoices = {{"受害人生日年", "1990"}, {"受害人生日月", "2"}, {"受害人生日日", "3"},
                                       {"事故发生日月", "4"},    {"事故发生日日", "5"}, {"夫妻或单亲", "单亲"}};
-    comp::CheckPrintingRestoresPresets(screen, kExampleInputs, otherChoices, presetsWithGrade(grade));
+    comp::CheckPrintingKeepsChoices(screen, kExampleInputs, otherChoices, presetsWithGrade(grade));
 }
 
 QTEST_MAIN(DisabilityCompScreensTest)

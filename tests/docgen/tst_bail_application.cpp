@@ -185,6 +185,8 @@ private slots:
     {
         BailApplicationForm form;
         form.show();
+        MessageCapture capture;
+        capture.answerNext(QStringLiteral("放弃")); // the edit is not saved
         withResult(&form, [](QWidget* result) {
             Child<QTextEdit>(result, QStringLiteral("模板"))->append(QStringLiteral("手工补充的一段"));
         });

@@ -49,7 +49,7 @@ private slots:
     void monthsFieldWarnsPerKeystroke_data();
     void monthsFieldWarnsPerKeystroke();
     void serviceFieldsExcludeEachOtherByFocus();
-    void printShowsClaimsAndResetsTheList();
+    void printShowsClaimsAndKeepsTheList();
 };
 
 void LaborScreenTest::freshScreen()
@@ -180,7 +180,7 @@ void LaborScreenTest::serviceFieldsExcludeEachOtherByFocus()
     QCOMPARE(driver::Text(&form, kMonths), QStringLiteral("5"));
 }
 
-void LaborScreenTest::printShowsClaimsAndResetsTheList()
+void LaborScreenTest::printShowsClaimsAndKeepsTheList()
 {
     LaborCompForm form;
     QVERIFY(driver::ShowActive(&form));
@@ -199,12 +199,12 @@ void LaborScreenTest::printShowsClaimsAndResetsTheList()
                             "节假日加班费:0\r\n延长劳动时间的加班费:0\r\n年休假的另两倍工资:0\r\n社保损失:0\r\n"
                             "拖欠工资的经济补偿金加工资:0\r\n合计:24000"));
 
-    // Back from printing the list says "否" again; the fields keep their text,
-    // so the next compute counts the missing contract.
-    QCOMPARE(driver::Text(&form, "是否签订劳动合同"), QStringLiteral("否"));
+    // Back from printing the list keeps "是" and the fields their text, so
+    // the next compute gives the same claims.
+    QCOMPARE(driver::Text(&form, "是否签订劳动合同"), QStringLiteral("是"));
     QCOMPARE(driver::Text(&form, kYears), QStringLiteral("3"));
     driver::Click(&form, "计算按钮");
-    QCOMPARE(driver::Text(&form, "未签订劳动合同的另一倍工资"), QStringLiteral("88000"));
+    QCOMPARE(driver::Text(&form, "未签订劳动合同的另一倍工资"), QStringLiteral("0"));
 }
 
 QTEST_MAIN(LaborScreenTest)

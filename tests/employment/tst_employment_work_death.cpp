@@ -33,7 +33,7 @@ private slots:
     void typedListTextCountsAsTyped_data();
     void typedListTextCountsAsTyped();
     void spouseListsExcludeEachOtherByFocus();
-    void printShowsGrantsAndResetsTheLists();
+    void printShowsGrantsAndKeepsTheLists();
 };
 
 void WorkDeathScreenTest::activationFillsTheLists()
@@ -171,7 +171,7 @@ void WorkDeathScreenTest::spouseListsExcludeEachOtherByFocus()
     QCOMPARE(spouses->currentText(), QStringLiteral("0"));
 }
 
-void WorkDeathScreenTest::printShowsGrantsAndResetsTheLists()
+void WorkDeathScreenTest::printShowsGrantsAndKeepsTheLists()
 {
     WorkDeathCompForm form;
     QVERIFY(driver::ShowActive(&form));
@@ -184,8 +184,8 @@ void WorkDeathScreenTest::printShowsGrantsAndResetsTheLists()
              QStringLiteral("丧葬费:25206元，为统筹地区上年度职工月平均工资金额 * 6 \r\n一次性工亡补助金:382180\r\n"
                             "抚恤金合计:5000\r\n合计:412386"));
 
-    // Back from printing the lists are fresh; the wage and results are kept.
-    QCOMPARE(driver::Texts(&form, kLists), kFreshLists);
+    // Back from printing the lists keep their choices; wage and results too.
+    QCOMPARE(driver::Texts(&form, kLists), chosen);
     QCOMPARE(driver::Text(&form, "本人月工资"), QStringLiteral("5000"));
     QCOMPARE(driver::Text(&form, "配偶每月抚恤金"), QStringLiteral("2000"));
 }

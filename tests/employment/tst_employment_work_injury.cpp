@@ -30,7 +30,7 @@ private slots:
     void compute_data();
     void compute();
     void baseThatIsNoNumberChangesNoResult();
-    void printShowsResultsAndEmptiesTheLists();
+    void printShowsResultsAndKeepsTheLists();
 };
 
 void WorkInjuryScreenTest::activationFillsTheLists()
@@ -119,7 +119,7 @@ void WorkInjuryScreenTest::baseThatIsNoNumberChangesNoResult()
     QCOMPARE(driver::Texts(&form, kResults), before);
 }
 
-void WorkInjuryScreenTest::printShowsResultsAndEmptiesTheLists()
+void WorkInjuryScreenTest::printShowsResultsAndKeepsTheLists()
 {
     WorkInjuryCompForm form;
     QVERIFY(driver::ShowActive(&form));
@@ -134,16 +134,16 @@ void WorkInjuryScreenTest::printShowsResultsAndEmptiesTheLists()
                             "住宿费:400\r\n护理费:2482.75871934562\r\n计算医疗费:10000\r\n计算辅助器具费:2000\r\n"
                             "计算交通费:500\r\n计算营养费:800\r\n合计:147382.758719346"));
 
-    // Back from printing the lists are empty again, the typed fields are kept,
-    // so the next compute has no grade and no nursing level.
-    QCOMPARE(driver::Text(&form, "工伤等级"), QString());
-    QCOMPARE(driver::Text(&form, "护理级别"), QString());
+    // Back from printing every list and field is as entered: the next
+    // compute gives the same results, not marked stale.
+    QCOMPARE(driver::Text(&form, "工伤等级"), QStringLiteral("五"));
+    QCOMPARE(driver::Text(&form, "护理级别"), QStringLiteral("部分护理"));
     QCOMPARE(driver::Child<QComboBox>(&form, "工伤等级")->count(), 11);
     QCOMPARE(driver::Text(&form, "本人月均工资"), QStringLiteral("6000"));
+    QVERIFY(driver::Text(&form, "重新计算提示").isEmpty());
     driver::Click(&form, "计算按钮");
-    QCOMPARE(driver::Text(&form, "伤残补助金"), QStringLiteral("0"));
-    QCOMPARE(driver::Text(&form, "每月伤残津贴"), QStringLiteral("0"));
-    QCOMPARE(driver::Text(&form, "护理费"), QStringLiteral("0"));
+    QCOMPARE(driver::Text(&form, "伤残补助金"), QStringLiteral("108000"));
+    QCOMPARE(driver::Text(&form, "每月伤残津贴"), QStringLiteral("4200"));
 }
 
 QTEST_MAIN(WorkInjuryScreenTest)

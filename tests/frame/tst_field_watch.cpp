@@ -105,7 +105,9 @@ private slots:
         QCOMPARE(note(form.get(), "部分读取提示"),
                  mark.isEmpty() ? QString() : QStringLiteral("以下栏目只读取了一部分：标的额"));
         QVERIFY(note(form.get(), "重新计算提示").isEmpty());
-        // The print text is as ever: the field as typed.
+        // Printed anyway after the question, the page shows the field as typed.
+        MessageCapture capture;
+        capture.answerNext(QStringLiteral("仍要打印"));
         QCOMPARE(PrintText(form.get()).section("\r\n", 0, 0), "标的额:" + typed);
     }
 
@@ -211,7 +213,10 @@ private slots:
         QCOMPARE(mark(form.get(), "受理费"), "");
         Type(form.get(), "标的额", "2000000");
 
-        // The print screen warns beside the text; the text is as composed.
+        // Printed anyway after the question, the print screen warns beside
+        // the text, and the page says so in a last line.
+        MessageCapture capture;
+        capture.answerNext(QStringLiteral("仍要打印"));
         QString shownWarning, printed;
         bool warningVisible = false;
         OnNextModal([&](QWidget* modal) {
@@ -224,7 +229,9 @@ private slots:
         Click(form.get(), "打印按钮");
         QVERIFY(warningVisible);
         QCOMPARE(shownWarning, "输入已修改，请重新计算");
-        QCOMPARE(printed, "标的额:2000000\r\n受理费:" + fee + "\r\n受理费减半:" + half);
+        QCOMPARE(capture.last(), QStringLiteral("结果与当前输入不符。仍要打印吗？"));
+        QCOMPARE(printed, "标的额:2000000\r\n受理费:" + fee + "\r\n受理费减半:" + half +
+                              QStringLiteral("\r\n注：结果与当前输入不符。"));
 
         compute(form.get());
         QCOMPARE(Text(form.get(), "受理费"), "22800");

@@ -224,6 +224,9 @@ private slots:
             });
             timer->start(10);
             QTest::keyClick(view, Qt::Key_S, Qt::ControlModifier);
+            // The line break is an unsaved change: Esc asks, and goes once
+            // the change is given up.
+            messages.answerNext(QStringLiteral("放弃"));
             QTest::keyClick(view, Qt::Key_Escape);
         });
         Click(form.get(), "生成按钮");
@@ -231,6 +234,7 @@ private slots:
         QVERIFY(resultShown);
         QCOMPARE(blocksAfter, blocksBefore + 1);
         QVERIFY2(dialogShown, qPrintable(messages.messages().join("|")));
+        QVERIFY(messages.messages().contains(QStringLiteral("文书已修改，尚未保存。保存修改吗？")));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(form->isVisible());
     }

@@ -23,7 +23,7 @@ private slots:
     void computesTheAgencyFee_data();
     void computesTheAgencyFee();
     void printsTheFeeAsShown();
-    void printingResetsTheListsAndKeepsTheTexts();
+    void printingKeepsTheListsAndTheTexts();
 };
 
 void CivilFeeTest::listsOfferTheirItemsOnly_data()
@@ -111,7 +111,7 @@ void CivilFeeTest::printsTheFeeAsShown()
     QCOMPARE(PrintText(&form), QStringLiteral("应收代理费:10553.00 yuan"));
 }
 
-void CivilFeeTest::printingResetsTheListsAndKeepsTheTexts()
+void CivilFeeTest::printingKeepsTheListsAndTheTexts()
 {
     CivilLitigationFeeForm form;
     form.show();
@@ -122,12 +122,12 @@ void CivilFeeTest::printingResetsTheListsAndKeepsTheTexts()
     const QString fee = Text(&form, QStringLiteral("应收代理费"));
     QCOMPARE(PrintText(&form), QStringLiteral("应收代理费:") + fee);
 
-    QCOMPARE(driver::Texts(&form, kLists), kPresets);
+    QCOMPARE(driver::Texts(&form, kLists), QStringList({"易", "不方便", "无", "无", "无", "无", "回款额", "网络"}));
     QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("10000"));
     QCOMPARE(Text(&form, QStringLiteral("标的额")), QStringLiteral("1000000"));
     QCOMPARE(Text(&form, QStringLiteral("应收代理费")), fee);
     Click(&form, QStringLiteral("计算按钮"));
-    QCOMPARE(Text(&form, QStringLiteral("应收代理费")), QStringLiteral("20553"));
+    QCOMPARE(Text(&form, QStringLiteral("应收代理费")), fee);
 }
 
 QTEST_MAIN(CivilFeeTest)

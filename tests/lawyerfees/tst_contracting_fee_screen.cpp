@@ -94,9 +94,9 @@ private slots:
         QCOMPARE(Text(&form, kFee), fee);
     }
 
-    // The multiple is not printed; closing the print screen refills the list
-    // and drops a typed multiple, while the wage and the fee keep their texts.
-    void printShowsWageAndFeeAndRestoresTheMultiple()
+    // The multiple is not printed; closing the print screen keeps the typed
+    // multiple, the wage and the fee.
+    void printShowsWageAndFeeAndKeepsTheMultiple()
     {
         LawyerContractingFeeForm form;
         form.show();
@@ -106,7 +106,7 @@ private slots:
         TypeMultiple(&form, QStringLiteral("12.5"));
         Click(&form, QStringLiteral("计算按钮"));
         QCOMPARE(PrintText(&form), QStringLiteral("最新的最低工资:1260\r\n承包费结果:15750"));
-        QCOMPARE(Text(&form, kMultiple), QStringLiteral("5"));
+        QCOMPARE(Text(&form, kMultiple), QStringLiteral("12.5"));
         QCOMPARE(Child<QComboBox>(&form, kMultiple)->count(), 7);
         QCOMPARE(Text(&form, kWage), QStringLiteral("1260"));
         QCOMPARE(Text(&form, kFee), QStringLiteral("15750"));

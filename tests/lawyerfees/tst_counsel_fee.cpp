@@ -20,7 +20,7 @@ private slots:
     void listsOfferTheirItemsOnly();
     void computesTheRetainerFee_data();
     void computesTheRetainerFee();
-    void printingResetsTheListsAndKeepsTheTexts();
+    void printingKeepsTheListsAndTheTexts();
 };
 
 void CounselFeeTest::listsOfferTheirItemsOnly_data()
@@ -73,7 +73,7 @@ void CounselFeeTest::computesTheRetainerFee()
     QCOMPARE(Text(&form, QStringLiteral("应收顾问费")), fee);
 }
 
-void CounselFeeTest::printingResetsTheListsAndKeepsTheTexts()
+void CounselFeeTest::printingKeepsTheListsAndTheTexts()
 {
     CounselRetainerFeeForm form;
     form.show();
@@ -84,7 +84,7 @@ void CounselFeeTest::printingResetsTheListsAndKeepsTheTexts()
     Click(&form, QStringLiteral("计算按钮"));
     QCOMPARE(PrintText(&form), QStringLiteral("应收顾问费:38736"));
 
-    QCOMPARE(driver::Texts(&form, kLists), kPresets);
+    QCOMPARE(driver::Texts(&form, kLists), QStringList({"100万以上", "6年以上", "有固定坐班", "服务"}));
     QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("36000"));
     QCOMPARE(Text(&form, QStringLiteral("应收顾问费")), QStringLiteral("38736"));
 }

@@ -24,7 +24,7 @@ private slots:
     void listsOfferTheirItemsOnly();
     void computesTheDefenceFee_data();
     void computesTheDefenceFee();
-    void printingBringsBackThePresetsAndKeepsTheFee();
+    void printingKeepsTheInputsAndTheFee();
     void clearingBringsBackThePresetsAndAnEmptyFee();
 };
 
@@ -106,7 +106,7 @@ void CriminalFeeTest::computesTheDefenceFee()
     QCOMPARE(Text(&form, QStringLiteral("刑事辩护费")), fee);
 }
 
-void CriminalFeeTest::printingBringsBackThePresetsAndKeepsTheFee()
+void CriminalFeeTest::printingKeepsTheInputsAndTheFee()
 {
     CriminalDefenseFeeForm form;
     form.show();
@@ -117,10 +117,11 @@ void CriminalFeeTest::printingBringsBackThePresetsAndKeepsTheFee()
     Click(&form, QStringLiteral("计算按钮"));
     QCOMPARE(PrintText(&form), QStringLiteral("刑事辩护费:17500"));
 
-    // The fee stays as computed from 10000, but the base shows 8000 again.
+    // The fee, the base it came from and the lists all stay as they were.
     QCOMPARE(Text(&form, QStringLiteral("刑事辩护费")), QStringLiteral("17500"));
-    QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("8000"));
-    QCOMPARE(driver::Texts(&form, kLists), kPresets);
+    QCOMPARE(Text(&form, QStringLiteral("基本费用")), QStringLiteral("10000"));
+    QCOMPARE(driver::Texts(&form, kLists),
+             QStringList({"北京以外城市", "八到十五人", "经济犯罪", "一审", "无需", "难"}));
 }
 
 // "清空" loads the screen anew: the usual base fee, the presets and no fee.

@@ -106,9 +106,9 @@ private slots:
         QCOMPARE(Text(&form, kLawyer), lawyer);
     }
 
-    // The firm's amount is printed first; closing the print screen brings
-    // back the default share and rate but keeps the payment and the results.
-    void printShowsFirmThenLawyerAndRestoresDefaults()
+    // The firm's amount is printed first; closing the print screen changes
+    // no input: share, rate, payment and results stay as they were.
+    void printShowsFirmThenLawyerAndKeepsTheInputs()
     {
         LawyerIncomeSplitForm form;
         form.show();
@@ -119,8 +119,8 @@ private slots:
         driver::Type(&form, kRate, QStringLiteral("0.06"));
         Click(&form, QStringLiteral("计算按钮"));
         QCOMPARE(PrintText(&form), QStringLiteral("所里收钱金额:1600\r\n律师提取金额:8400"));
-        QCOMPARE(Text(&form, kRate), QStringLiteral("0.1445"));
-        QCOMPARE(Text(&form, kShare), QStringLiteral("0"));
+        QCOMPARE(Text(&form, kRate), QStringLiteral("0.06"));
+        QCOMPARE(Text(&form, kShare), QStringLiteral("0.1"));
         QCOMPARE(Child<QComboBox>(&form, kShare)->count(), 7);
         QCOMPARE(Text(&form, kPayment), QStringLiteral("10000"));
         QCOMPARE(Text(&form, kFirm), QStringLiteral("1600"));

@@ -168,9 +168,9 @@ private slots:
         QVERIFY(!capture.last().contains(QStringLiteral("nan")));
     }
 
-    // Printing shows the base and the tax; closing the print screen writes
-    // the default threshold again while every other field keeps its text.
-    void printShowsBaseAndTaxAndRestoresTheThreshold()
+    // Printing shows the base and the tax; closing the print screen changes
+    // no field, the threshold typed included.
+    void printShowsBaseAndTaxAndKeepsTheThreshold()
     {
         IncomeTaxForm form;
         form.show();
@@ -181,7 +181,7 @@ private slots:
         driver::Type(&form, kContributions, QStringLiteral("500"));
         Compute(form, QStringLiteral("5500"));
         QCOMPARE(PrintText(&form), QStringLiteral("税基:3000\r\n应缴税额:195"));
-        QCOMPARE(Text(&form, kThreshold), QStringLiteral("3500"));
+        QCOMPARE(Text(&form, kThreshold), QStringLiteral("2000"));
         QCOMPARE(Text(&form, kIncome), QStringLiteral("5500"));
         QCOMPARE(Text(&form, kContributions), QStringLiteral("500"));
         QCOMPARE(Text(&form, kBase), QStringLiteral("3000"));

@@ -67,7 +67,7 @@ lap
 
 depends="$(dpkg-deb -f "$deb" Depends)"
 echo "   Depends: $depends"
-for dep in fonts-noto-cjk libqt6widgets6 libqt6printsupport6 libquazip1-qt6-1 libc6; do
+for dep in fonts-noto-cjk qt6-translations-l10n libqt6widgets6 libqt6printsupport6 libquazip1-qt6-1 libc6; do
   [[ ",$depends," =~ [,\ ]$dep[\ ,] ]] || fail "Depends lacks $dep"
 done
 
