@@ -35,6 +35,8 @@ QString WithoutAllowed(QString text)
     text.remove(Config::FirmName);
     text.remove(firmLatin.match(Config::FirmName).captured());
     text.remove(Config::ContactEmail);
+    // The loan prime rate is called LPR in the courts' and the banks' Chinese.
+    text.remove(QStringLiteral("LPR"));
     static const QRegularExpression shortcut(QStringLiteral("\\t.*$|\\(&[A-Za-z]\\)|&"));
     static const QRegularExpression fileType(
         QStringLiteral("\\*?\\.(docx?|rtf|pdf|csv|txt)\\b|\\b(docx?|rtf|pdf|csv)\\b"),

@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(capture.messages(), QStringList());
     }
 
-    // The print names the 2019 schedule on a first line; printing brings the
-    // first schedule and its threshold back, and its print is the old one.
+    // The print names the 2019 schedule on a first line; closing the print
+    // screen keeps the chosen schedule and its threshold.
     void printAndActivation()
     {
         auto form = OpenScreen(QStringLiteral("IncomeTaxForm"));
@@ -91,10 +91,10 @@ private slots:
         Type(form.get(), "个人收入", "10000");
         Click(form.get(), "计算按钮");
         QCOMPARE(PrintText(form.get()), QStringLiteral("税率表:2019年税率表\r\n税基:5000\r\n应缴税额:290"));
-        QCOMPARE(Text(form.get(), "税率表"), QStringLiteral("2011年税率表"));
-        QCOMPARE(Text(form.get(), "个税起征点"), QStringLiteral("3500"));
+        QCOMPARE(Text(form.get(), "税率表"), QStringLiteral("2019年税率表"));
+        QCOMPARE(Text(form.get(), "个税起征点"), QStringLiteral("5000"));
         Click(form.get(), "计算按钮");
-        QCOMPARE(PrintText(form.get()), QStringLiteral("税基:6500\r\n应缴税额:745"));
+        QCOMPARE(PrintText(form.get()), QStringLiteral("税率表:2019年税率表\r\n税基:5000\r\n应缴税额:290"));
     }
 
     // A typed threshold is used as typed, and still read strictly.

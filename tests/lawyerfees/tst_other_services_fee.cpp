@@ -22,7 +22,7 @@ private slots:
     void looksUpEachPrice_data();
     void looksUpEachPrice();
     void serviceSetBackToEmptyLosesItsPrice();
-    void printsTheFourPricesAndResetsTheLists();
+    void printsTheFourPricesAndKeepsTheLists();
 };
 
 void OtherServicesFeeTest::listsOfferTheirItemsOnly_data()
@@ -88,7 +88,7 @@ void OtherServicesFeeTest::serviceSetBackToEmptyLosesItsPrice()
              (QStringList{"", "十六页以上，每页600元", "1200", "主谈每小时不少于500元"}));
 }
 
-void OtherServicesFeeTest::printsTheFourPricesAndResetsTheLists()
+void OtherServicesFeeTest::printsTheFourPricesAndKeepsTheLists()
 {
     OtherServicesFeeForm form;
     form.show();
@@ -99,7 +99,7 @@ void OtherServicesFeeTest::printsTheFourPricesAndResetsTheLists()
     QCOMPARE(PrintText(&form), QStringLiteral("写诉状费:500\r\n审合同费:四到八页，每页400元\r\n律师函费:\r\n"
                                               "商务谈判费:主谈每小时不少于500元"));
 
-    QCOMPARE(driver::Texts(&form, kLists), kNothing);
+    QCOMPARE(driver::Texts(&form, kLists), (QStringList{"需要计算", "四到八页", "", "主谈"}));
     QCOMPARE(driver::Texts(&form, kResults), (QStringList{"500", "四到八页，每页400元", "", "主谈每小时不少于500元"}));
 }
 
