@@ -6,6 +6,7 @@
 #include "documents/TemplateDocument.h"
 #include "documents/output/DocumentOutput.h"
 #include "documents/output/DocumentPrinting.h"
+#include "firm/FirmProfile.h"
 #include "frame/AppStyle.h"
 #include "frame/FrameParts.h"
 #include "frame/ToolForm.h"
@@ -166,6 +167,10 @@ void DocumentResultForm::fill()
             QTextCursor cursor(document.get());
             PasteAtPlaceholder(cursor, m_pastePlaceholder, m_pastedBlock);
         }
+        // Last, the firm's particulars from its profile, read now so that an
+        // edit of the profile counts; they may stand in the pasted clauses too.
+        for (const auto& [placeholder, text] : FirmPlaceholders(LoadFirmProfile()))
+            FillPlaceholder(*document, placeholder, text);
         document->setUndoRedoEnabled(true);
         document->setModified(false);
         QTextDocument* filled = document.release();
