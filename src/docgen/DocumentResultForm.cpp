@@ -1,5 +1,6 @@
 #include "docgen/DocumentResultForm.h"
 
+#include "common/Clock.h"
 #include "common/ShowMessage.h"
 #include "docgen/ResultScreenLayout.h"
 #include "documents/FileDialog.h"
@@ -29,6 +30,22 @@ constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonPitch = 1560;
 constexpr int kFooterHeight = 612;
+
+// How a saved document is named: the document, its first party (with a
+// word before it) and the day, "律师函（违约）-致张三-2026-12-13.docx".
+struct SaveName {
+    const char* resultForm;
+    const char* document;
+    const char* partyField;
+    const char* partyPrefix;
+};
+constexpr SaveName kSaveNames[] = {
+    {"BreachLetterResultForm", "律师函（违约）", "致函方", "致"},
+    {"InfringementLetterResultForm", "律师函（侵权）", "致函方", "致"},
+    {"BailApplicationResultForm", "取保候审申请书", "犯罪嫌疑人姓名", ""},
+    {"CivilEngagementResultForm", "委托律师合同（民事）", "甲方", ""},
+    {"CriminalEngagementResultForm", "委托律师合同（刑事）", "甲方", ""},
+};
 
 Qt::WindowFlags resultWindowFlags(const ResultScreenLayout& layout)
 {
@@ -194,9 +211,27 @@ void DocumentResultForm::printDocument()
     PrintDocument(*m_view->document());
 }
 
+QString DocumentResultForm::suggestedFileName() const
+{
+    QStringList parts;
+    const QString form = QString::fromUtf8(m_layout->className);
+    for (const SaveName& name : kSaveNames) {
+        if (form != QLatin1String(name.resultForm))
+            continue;
+        parts << QString::fromUtf8(name.document);
+        const QString party = m_input.text(QString::fromUtf8(name.partyField)).simplified();
+        if (!party.isEmpty())
+            parts << QString::fromUtf8(name.partyPrefix) + party;
+    }
+    if (parts.isEmpty())
+        parts << QString::fromUtf8(m_layout->templateName);
+    parts << Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    return SafeFileName(parts.join(QLatin1Char('-'))) + QStringLiteral(".docx");
+}
+
 void DocumentResultForm::saveDocument()
 {
-    const QString path = ShowFileDialog(QStringLiteral("save"), QStringLiteral("保存文件"), QStringLiteral("*.doc"));
+    const QString path = ShowFileDialog(QStringLiteral("save"), QStringLiteral("保存文件"), suggestedFileName());
     if (path.isEmpty())
         return;
     const QString failure = SaveDocument(*m_view->document(), path);

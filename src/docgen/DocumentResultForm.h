@@ -50,6 +50,8 @@ public:
     void printDocument();
     // "另存为": asks for a file name and saves in the format its extension names.
     void saveDocument();
+    // The name the save dialog offers: document, first party, today.
+    QString suggestedFileName() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
