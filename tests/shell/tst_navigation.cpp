@@ -1,6 +1,6 @@
 // The home screen opens every tool, and every tool brings the home screen
 // back however it is closed; "清空" reloads the tool and unloads the home.
-#include "common/Config.h"
+#include "support/FirmProfileFixture.h"
 #include "common/Hyperlink.h"
 #include "common/ShowMessage.h"
 #include "frame/Twips.h"
@@ -39,6 +39,7 @@ private slots:
 private:
     HomeForm* openHome();
     QStringList m_opened;
+    firmfixture::Profile m_firm; // a made-up firm's web site and telephone
 };
 
 void NavigationTest::init()
@@ -77,11 +78,13 @@ void NavigationTest::homeScreenLayout()
 {
     HomeForm* home = openHome();
     QCOMPARE(home->windowTitle(), QStringLiteral("Quillmere "));
-    QCOMPARE(home->scrollBar()->maximum(), 16);
+    // The firm's particulars (事务所信息) have a box of common tools below.
+    QCOMPARE(home->scrollBar()->maximum(), 19);
     QCOMPARE(home->panel()->y(), Twips(120));
-    QCOMPARE(home->findChildren<QPushButton*>().size(), 24);
-    for (const char* heading :
-         {"诉 讼 成 本", "人 身 伤 害", "刑 事 案 件", "法 律 顾 问", "劳 动 类", "律 师 成 本", "综 合 类"}) {
+    QCOMPARE(home->findChildren<QPushButton*>().size(), 25);
+    QVERIFY(home->findChild<QPushButton*>(QStringLiteral("事务所信息按钮")));
+    for (const char* heading : {"诉 讼 成 本", "人 身 伤 害", "刑 事 案 件", "法 律 顾 问", "劳 动 类", "律 师 成 本",
+                                "综 合 类", "常 用 工 具"}) {
         bool found = false;
         for (QLabel* label : home->findChildren<QLabel*>())
             found = found || label->text() == QString::fromUtf8(heading);
@@ -91,7 +94,7 @@ void NavigationTest::homeScreenLayout()
     QCOMPARE(download->text(), QStringLiteral("下载最新版本"));
     QTest::mouseClick(download, Qt::LeftButton);
     QCOMPARE(m_opened.size(), 1);
-    QVERIFY(m_opened.first().startsWith("http://www.example.com/"));
+    QVERIFY(m_opened.first().startsWith(QStringLiteral("http://") + firmfixture::kWebsite + QStringLiteral("/")));
 }
 
 void NavigationTest::homeScrollRangeIsNotLimitedToTheWindow()
@@ -260,7 +263,7 @@ void NavigationTest::legalBasisOpensThePage()
     QVERIFY(tool->isVisible());
     m_opened.clear();
     QTest::mouseClick(Child<QLabel>(tool, "主页"), Qt::LeftButton);
-    QCOMPARE(m_opened, QStringList{"http://www.example.com"});
+    QCOMPARE(m_opened, QStringList{QStringLiteral("http://") + firmfixture::kWebsite});
 }
 
 void NavigationTest::handCursorRules()
@@ -331,17 +334,17 @@ void NavigationTest::linkLiesOverTheFooterAddress()
     auto* footerLine = Child<QLabel>(tool, "FooterLine");
     QCOMPARE(linkLabel->geometry(), link);
     QCOMPARE(footerLine->geometry(), footer);
-    QVERIFY(footerLine->text().contains(Config::Telephone));
+    QVERIFY(footerLine->text().contains(firmfixture::kTelephone));
 
     // The telephone number after the address is not covered by the link.
     const QString secondLine = footerLine->text().section('\n', 1, 1);
     const int telephoneLeft = footerLine->x() + footerLine->fontMetrics().horizontalAdvance(
-                                                    secondLine.left(secondLine.indexOf(Config::Telephone)));
+                                                    secondLine.left(secondLine.indexOf(firmfixture::kTelephone)));
     const QRect shown = linkLabel->mask().boundingRect().translated(linkLabel->pos());
     QVERIFY(!shown.isEmpty());
     QVERIFY(shown.right() < telephoneLeft);
     QTest::mouseClick(linkLabel, Qt::LeftButton, {}, QPoint(2, linkLabel->height() / 2));
-    QCOMPARE(m_opened, QStringList{Config::WebAddress});
+    QCOMPARE(m_opened, QStringList{QStringLiteral("http://") + firmfixture::kWebsite});
     Click(tool, "返回按钮");
     Settle();
 }
