@@ -4,6 +4,7 @@
 #include "common/ShowMessage.h"
 #include "docgen/BailApplicationForm.h"
 #include "docgen/DocgenTestSupport.h"
+#include "docgen/GeneratorDriver.h"
 #include "documents/FileDialog.h"
 #include "documents/TemplateDocument.h"
 #include "documents/output/DocumentPrinting.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -71,7 +73,7 @@ void fillFields(QWidget* form)
 void withResult(QWidget* form, std::function<void(QWidget*)> onResult)
 {
     bool opened = false;
-    OnNextModal([&](QWidget* result) {
+    OnResultScreen([&](QWidget* result) {
         opened = true;
         onResult(result);
         Click(result, QStringLiteral("返回按钮"));
@@ -237,22 +239,25 @@ private slots:
             QVERIFY2(Squeezed(*text).contains(Squeezed(QString::fromUtf8(expected))), expected);
     }
 
-    // The real dialog, answered as a user would: a name typed without an
-    // extension gets ".doc"; cancelling saves nothing and says nothing.
-    void fileDialogAddsDocAndCancelsQuietly()
+    // The real dialog, answered as a user would: .docx offered first, a name
+    // typed without an extension gets ".docx"; cancelling saves nothing and
+    // says nothing.
+    void fileDialogAddsDocxAndCancelsQuietly()
     {
+        QSettings().remove(QStringLiteral("保存文件")); // as at the first save
         QTemporaryDir folder;
         MessageCapture messages;
+        messages.answerNext(QStringLiteral("仍要生成")); // the fields left empty
         BailApplicationForm form;
         form.show();
         withResult(&form, [&](QWidget* result) {
             WhenShown<QFileDialog>(QStringLiteral("FileDialog"), [&](QFileDialog* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("保存文件"));
-                QCOMPARE(dialog->nameFilters().value(0), QStringLiteral("Word文件(*.doc)"));
                 QCOMPARE(dialog->nameFilters(),
-                         QStringList({QStringLiteral("Word文件(*.doc)"), QStringLiteral("Word文档(*.docx)"),
+                         QStringList({QStringLiteral("Word文档(*.docx)"), QStringLiteral("Word文件(*.doc)"),
                                       QStringLiteral("PDF文件(*.pdf)"), QStringLiteral("所有文件(*.*)")}));
-                QCOMPARE(dialog->defaultSuffix(), QStringLiteral("doc"));
+                QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Word文档(*.docx)"));
+                QCOMPARE(dialog->defaultSuffix(), QStringLiteral("docx"));
                 typeFileName(dialog, folder.filePath(QStringLiteral("无扩展名")));
                 static_cast<QDialog*>(dialog)->accept();
             });
@@ -260,9 +265,10 @@ private slots:
             WhenShown<QFileDialog>(QStringLiteral("FileDialog"), [](QFileDialog* dialog) { dialog->reject(); });
             Click(result, QStringLiteral("另存为按钮"));
         });
-        QVERIFY(ReadBytes(folder.filePath(QStringLiteral("无扩展名.doc"))).startsWith("{\\rtf1"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("无扩展名.doc")});
-        QCOMPARE(messages.messages(), QStringList());
+        QVERIFY(ReadBytes(folder.filePath(QStringLiteral("无扩展名.docx"))).startsWith("PK"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("无扩展名.docx")});
+        QCOMPARE(messages.messages().filter(QStringLiteral("保存")), QStringList());
+        QSettings().remove(QStringLiteral("保存文件"));
     }
 
     // The real dialog takes the name whichever way it is given: handed over
