@@ -13,7 +13,7 @@ packages=(
   libqpdf-dev
   fonts-noto-cjk
   # tests: reading saved documents with independent readers
-  python3-docx poppler-utils
+  python3-docx poppler-utils python3-icalendar
   # the package: icon PNGs drawn from the SVG, dpkg-shlibdeps and file for
   # CPack's dependency list, and the checks on what is installed
   librsvg2-bin dpkg-dev file lintian desktop-file-utils appstream

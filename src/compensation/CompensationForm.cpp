@@ -259,7 +259,8 @@ ResidenceKind CompensationForm::figuresKindForAccident()
 
 QStringList CompensationForm::rulePrintLines() const
 {
-    if (text(kRuleLabel).isEmpty())
+    // Only the rural screens have the rule's label.
+    if (m_residence != ResidenceKind::Rural || text(kRuleLabel).isEmpty())
         return {};
     return {kRulePrinted};
 }

@@ -48,7 +48,7 @@ QList<FillStep> CriminalFillList()
         FillField(QStringLiteral("{律师的执业证号}"), QStringLiteral("律师的执业证号")),
         FillField(QStringLiteral("{乙方提供法律服务的阶段或内容}"), QStringLiteral("乙方提供法律服务的阶段或内容")),
         FillField(QStringLiteral("{合同签订日期}"), QStringLiteral("合同签订日期")),
-        FillField(QStringLiteral("{委托费用}"), QStringLiteral("委托费用")),
+        FillAmountInWords(QStringLiteral("{委托费用}"), QStringLiteral("委托费用")),
         FillField(QStringLiteral("{费用的支付条件或日期}"), QStringLiteral("费用的支付条件或日期")),
         FillField(QStringLiteral("{合同签订期间}"), QStringLiteral("合同签订期间")),
     };

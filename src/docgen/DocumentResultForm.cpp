@@ -1,17 +1,19 @@
 #include "docgen/DocumentResultForm.h"
 
-#include "common/Clock.h"
-#include "common/ShowMessage.h"
-#include "docgen/ResultScreenLayout.h"
-#include "documents/FileDialog.h"
-#include "documents/TemplateDocument.h"
-#include "documents/output/DocumentOutput.h"
-#include "documents/output/DocumentPrinting.h"
-#include "firm/FirmProfile.h"
 #include "frame/AppStyle.h"
 #include "frame/FrameParts.h"
 #include "frame/ToolForm.h"
 #include "frame/Twips.h"
+#include "common/AmountInWords.h"
+#include "common/Clock.h"
+#include "common/ShowMessage.h"
+#include "docgen/DocumentView.h"
+#include "documents/FileDialog.h"
+#include "docgen/ResultScreenLayout.h"
+#include "documents/TemplateDocument.h"
+#include "documents/output/DocumentOutput.h"
+#include "documents/output/DocumentPrinting.h"
+#include "firm/FirmProfile.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -77,7 +79,7 @@ void DocumentResultForm::buildScreen()
     // view taller than the window is cut at the window's bottom so that its
     // scroll bar stays reachable.
     const int viewHeight = std::min(layout.viewHeight, layout.clientHeight - layout.viewTop - 120);
-    m_view = new QTextEdit(this);
+    m_view = new DocumentView(this);
     m_view->setObjectName(QStringLiteral("模板"));
     m_view->setGeometry(TwipsRect(layout.viewLeft, layout.viewTop, layout.viewWidth, viewHeight));
     m_view->setAcceptRichText(true);
@@ -168,7 +170,12 @@ void DocumentResultForm::fill()
         document->setUndoRedoEnabled(false);
         for (const FillStep& step : m_fillList) {
             if (step.kind == FillStep::Field) {
-                FillPlaceholder(*document, step.placeholder, fieldText(step.field));
+                const QString text = fieldText(step.field);
+                FillPlaceholder(*document, step.placeholder, step.inWords ? CapitalsOrAsTyped(text) : text);
+                // Any amount field may also be asked for in capitals: "{欠款金额大写}".
+                QString inWords = step.placeholder;
+                inWords.insert(inWords.size() - 1, QStringLiteral("大写"));
+                FillPlaceholder(*document, inWords, CapitalsOrAsTyped(text));
                 continue;
             }
             // With no lawyer named, the note that handwritten names are
@@ -233,6 +240,14 @@ void DocumentResultForm::saveDocument()
 {
     const QString path = ShowFileDialog(QStringLiteral("save"), QStringLiteral("保存文件"), suggestedFileName());
     if (path.isEmpty())
+        return;
+    // What the chosen format cannot hold is named before anything is
+    // written, so that nothing the lawyer sees is dropped without a word.
+    const SaveFormat format = FormatForFileName(path);
+    const QStringList unsavable = UnsavableContent(*m_view->document(), format);
+    if (!unsavable.isEmpty() && AskMessage(UnsavableContentMessage(unsavable, format),
+                                           QStringLiteral("其余内容照常保存。要保留这些内容，可改存为.pdf格式。"),
+                                           {QStringLiteral("仍然保存"), QStringLiteral("不保存")}, 0) != 0)
         return;
     const QString failure = SaveDocument(*m_view->document(), path);
     if (failure.isEmpty())

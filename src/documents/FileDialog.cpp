@@ -304,3 +304,36 @@ QString ShowFileDialog(const QString& mode, const QString& title, const QString&
         return {};
     }
 }
+
+QString ShowSaveFileDialog(const QString& title, const QString& initialName, const QString& filter,
+                           const QString& suffix)
+{
+    if (nextFileName()) {
+        const QString name = *nextFileName();
+        nextFileName().reset();
+        return name;
+    }
+    try {
+        DocumentFileDialog dialog(nullptr, title);
+        dialog.setObjectName(QStringLiteral("FileDialog"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(suffix);
+        dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("保存在："));
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名："));
+        dialog.setLabelText(QFileDialog::FileType, QStringLiteral("保存类型："));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("保存"));
+        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+        dialog.setNameFilters({filter, QString::fromUtf8(kSaveFilters[3].filter)});
+        if (!initialName.isEmpty())
+            dialog.selectFile(initialName);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        return dialog.selectedFiles().value(0);
+    } catch (...) {
+        ShowMessage(QStringLiteral("未知原因导致操作失败！"), QMessageBox::Critical);
+        return {};
+    }
+}

@@ -36,3 +36,10 @@ QString SafeFileName(const QString& name);
 // dialog (once), after recording its offer; a path saved to is remembered as
 // from the dialog. An empty text stands for the user cancelling.
 void SetNextFileName(const QString& path);
+
+// Saving a file of another kind than the documents' (a calendar file, say):
+// the same dialog with the filter given ("iCalendar文件(*.ics)") and
+// "所有文件(*.*)"; a name typed without extension gets `suffix` ("ics"). Answered by
+// SetNextFileName() as ShowFileDialog() is.
+QString ShowSaveFileDialog(const QString& title, const QString& initialName, const QString& filter,
+                           const QString& suffix);

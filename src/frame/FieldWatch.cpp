@@ -2,6 +2,7 @@
 
 #include "common/CalculationStopped.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,10 @@ QString FieldText(const QWidget* field)
         return edit->text();
     if (const auto* box = qobject_cast<const QComboBox*>(field))
         return box->currentText();
+    // A check box is an input too: ticking it after a computation makes the
+    // results stale like a changed field.
+    if (const auto* check = qobject_cast<const QCheckBox*>(field))
+        return check->isChecked() ? QStringLiteral("是") : QString();
     return QString();
 }
 
@@ -76,6 +81,8 @@ void FieldWatch::watchFields()
             fields << edit;
     for (QComboBox* box : m_panel->findChildren<QComboBox*>())
         fields << box;
+    for (QCheckBox* check : m_panel->findChildren<QCheckBox*>())
+        fields << check;
     for (QWidget* field : fields) {
         if (field->objectName().isEmpty() || m_fields.contains(field))
             continue;
@@ -85,6 +92,8 @@ void FieldWatch::watchFields()
         else if (auto* box = qobject_cast<QComboBox*>(field)) {
             connect(box, &QComboBox::currentTextChanged, this, [this, box] { fieldChanged(box); });
             connect(box, &QComboBox::editTextChanged, this, [this, box] { fieldChanged(box); });
+        } else if (auto* check = qobject_cast<QCheckBox*>(field)) {
+            connect(check, &QCheckBox::toggled, this, [this, check] { fieldChanged(check); });
         }
     }
 }

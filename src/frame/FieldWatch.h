@@ -65,5 +65,6 @@ private:
     QHash<QWidget*, QString> m_inputs;  // the other fields at the last computation
 };
 
-// The current text of a text field or list (empty for anything else).
+// The current text of a text field or list, "是" for a ticked check box
+// (empty for anything else).
 QString FieldText(const QWidget* field);

@@ -44,6 +44,13 @@ constexpr ArticleRef kAcceptanceFee[] = {
     {"诉讼费用交纳办法", 17}, {"诉讼费用交纳办法", 18}, {"诉讼费用交纳办法", 20},
 };
 constexpr ArticleRef kApplicationFee[] = {{"诉讼费用交纳办法", 14}, {"诉讼费用交纳办法", 20}};
+// Court costs of every kind of case: the case and application fees, the
+// halving on mediation, withdrawal, summary procedure and counterclaims, and
+// who pays in advance (as CourtCostsArticles() in litigation/CourtCosts.h).
+constexpr ArticleRef kCourtCosts[] = {
+    {"诉讼费用交纳办法", 13}, {"诉讼费用交纳办法", 14}, {"诉讼费用交纳办法", 15},
+    {"诉讼费用交纳办法", 16}, {"诉讼费用交纳办法", 18}, {"诉讼费用交纳办法", 20},
+};
 
 // Arbitration: the fee is the acceptance fee plus the handling fee, the
 // acceptance fee within the annex's bands as the commission fixes it.
@@ -76,6 +83,34 @@ constexpr ArticleRef kCriminalDefenseFee[] = {
 constexpr ArticleRef kFreelyPricedServices[] = {
     {"律师服务收费管理办法", 4}, {"律师服务收费管理办法", 5}, {"律师服务收费管理办法", 10}};
 
+// Statutory deadlines: each period's own article, then the counting rules
+// (the day of the event not counted, the corresponding day of the final
+// month, the move off rest days and its exception for a person in custody).
+constexpr ArticleRef kDeadline[] = {
+    {"民事诉讼法", 171},
+    {"民事诉讼法", 128},
+    {"民事诉讼法", 227},
+    {"民事诉讼法", 216},
+    {"民事诉讼法", 250},
+    {"民法典", 188},
+    {"劳动争议调解仲裁法", 27},
+    {"劳动争议调解仲裁法", 47},
+    {"劳动争议调解仲裁法", 48},
+    {"劳动争议调解仲裁法", 49},
+    {"劳动争议调解仲裁法", 50},
+    {"刑事诉讼法", 230},
+    {"民事诉讼法", 85},
+    {"民法典", 200},
+    {"民法典", 201},
+    {"民法典", 202},
+    {"民法典", 203},
+    {"民法典", 204},
+    {"刑事诉讼法", 105},
+};
+// Date spans: rest and working days follow the holiday arrangement the
+// State Council makes under these articles.
+constexpr ArticleRef kDateSpan[] = {{"放假办法", 2}, {"放假办法", 6}, {"放假办法", 7}};
+
 // The lawyer's share of fees and the contracting fee are the firm's own
 // arrangements: no article in the statute files governs them.
 constexpr ScreenArticles kTable[] = {
@@ -95,8 +130,12 @@ constexpr ScreenArticles kTable[] = {
     {"CriminalDefenseFeeForm", kCriminalDefenseFee},
     {"CounselRetainerFeeForm", kFreelyPricedServices},
     {"OtherServicesFeeForm", kFreelyPricedServices},
+    {"DeadlineForm", kDeadline},
+    {"DateSpanForm", kDateSpan},
     {"LawyerContractingFeeForm", {}},
     {"LawyerIncomeSplitForm", {}},
+    {"CourtCostsForm", kCourtCosts},
+    {"AmountInWordsForm", {}}, // writing an amount in capitals is a convention, not an article
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "litigation/FeeSchedule.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -119,6 +120,76 @@ constexpr FeeBracket kArbitrationHandling[] = {
     Marginal(40'000'000, kOpenEnded, 0.001, 112000),
 };
 
+// Divorce: property to be divided up to 200,000 adds nothing, the part above
+// it 0.5%.
+constexpr FeeBracket kDivorceProperty[] = {
+    Fixed(0, 200'000, 0),
+    Marginal(200'000, kOpenEnded, 0.005, 0),
+};
+
+// Personality rights: damages up to 50,000 add nothing, the part above it up
+// to 100,000 1%, the part above 100,000 0.5%.
+constexpr FeeBracket kPersonalityDamages[] = {
+    Fixed(0, 50'000, 0),
+    Marginal(50'000, 100'000, 0.01, 0),
+    Marginal(100'000, kOpenEnded, 0.005, 500),
+};
+
+// A bracket's decimal constants as the integers they stand for.
+std::int64_t fenOf(double yuan)
+{
+    return std::llround(yuan * 100);
+}
+
+std::int64_t ratePer100000(double rate)
+{
+    return std::llround(rate * 100'000);
+}
+
+bool coversFen(const FeeBracket& bracket, std::int64_t amountFen)
+{
+    const std::int64_t lower = fenOf(bracket.lower);
+    if (bracket.lowerIncluded ? amountFen < lower : amountFen <= lower)
+        return false;
+    if (!bracket.upper)
+        return true;
+    const std::int64_t upper = fenOf(*bracket.upper);
+    return bracket.upperIncluded ? amountFen <= upper : amountFen < upper;
+}
+
+std::int64_t exactFeeOf(const FeeBracket& bracket, std::int64_t amountFen)
+{
+    if (bracket.fixedFee)
+        return fenOf(*bracket.fixedFee) * kFeeUnitsPerFen;
+    return (amountFen - fenOf(bracket.base)) * ratePer100000(bracket.rate) + fenOf(bracket.addend) * kFeeUnitsPerFen;
+}
+
+// The lowest amount in 1..kMaxFeeAmountFen whose exact fee is at least
+// `units` (fees never fall as amounts rise), or kMaxFeeAmountFen + 1.
+std::int64_t lowestAmountReaching(const FeeSchedule& schedule, std::int64_t units)
+{
+    std::int64_t low = 1;
+    std::int64_t high = kMaxFeeAmountFen + 1;
+    while (low < high) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (*LookUpExactFee(schedule, middle) >= units)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+// The amounts whose exact fee lies in [from, to]: empty when lowest > highest.
+AmountsForFee amountsWithFeeIn(const FeeSchedule& schedule, std::int64_t from, std::int64_t to,
+                               AmountsForFee::Kind kind)
+{
+    AmountsForFee amounts;
+    amounts.lowestFen = lowestAmountReaching(schedule, from);
+    amounts.highestFen = lowestAmountReaching(schedule, to + 1) - 1;
+    amounts.kind = amounts.lowestFen <= amounts.highestFen ? kind : AmountsForFee::None;
+    return amounts;
+}
 } // namespace
 
 std::optional<double> LookUpFee(const FeeSchedule& schedule, double amount)
@@ -139,3 +210,89 @@ const FeeSchedule EnforcementFeeSchedule{kEnforcement, std::nullopt};
 const FeeSchedule PreservationFeeSchedule{kPreservation, 5000.0};
 const FeeSchedule ArbitrationAcceptanceFeeSchedule{kArbitrationAcceptance, std::nullopt};
 const FeeSchedule ArbitrationHandlingFeeSchedule{kArbitrationHandling, std::nullopt};
+const FeeSchedule DivorcePropertyFeeSchedule{kDivorceProperty, std::nullopt};
+const FeeSchedule PersonalityDamagesFeeSchedule{kPersonalityDamages, std::nullopt};
+
+std::optional<std::int64_t> LookUpExactFee(const FeeSchedule& schedule, std::int64_t amountFen)
+{
+    if (amountFen > kMaxFeeAmountFen)
+        return std::nullopt;
+    for (const FeeBracket& bracket : schedule.brackets) {
+        if (!coversFen(bracket, amountFen))
+            continue;
+        const std::int64_t units = exactFeeOf(bracket, amountFen);
+        return schedule.maximumFee ? std::min(units, fenOf(*schedule.maximumFee) * kFeeUnitsPerFen) : units;
+    }
+    return std::nullopt;
+}
+
+std::int64_t FeeUnitsToFen(std::int64_t units)
+{
+    const std::int64_t whole = units / kFeeUnitsPerFen;
+    const std::int64_t rest = units % kFeeUnitsPerFen;
+    if (rest * 2 >= kFeeUnitsPerFen)
+        return whole + 1;
+    if (rest * 2 <= -kFeeUnitsPerFen)
+        return whole - 1;
+    return whole;
+}
+
+std::optional<std::int64_t> LookUpFeeFen(const FeeSchedule& schedule, std::int64_t amountFen)
+{
+    const std::optional<std::int64_t> units = LookUpExactFee(schedule, amountFen);
+    return units ? std::optional<std::int64_t>(FeeUnitsToFen(*units)) : std::nullopt;
+}
+
+std::vector<FeePart> FeeParts(const FeeSchedule& schedule, std::int64_t amountFen)
+{
+    std::vector<FeePart> parts;
+    if (amountFen <= 0 || amountFen > kMaxFeeAmountFen)
+        return parts;
+    for (const FeeBracket& bracket : schedule.brackets) {
+        const std::int64_t lower = fenOf(bracket.lower);
+        if (amountFen <= lower && !(bracket.lowerIncluded && amountFen == lower))
+            break;
+        FeePart part;
+        part.lowerFen = lower;
+        if (bracket.upper)
+            part.upperFen = fenOf(*bracket.upper);
+        const std::int64_t top = part.upperFen ? std::min(amountFen, *part.upperFen) : amountFen;
+        part.partFen = top - lower;
+        if (bracket.fixedFee) {
+            part.fixedFeeFen = fenOf(*bracket.fixedFee);
+            part.feeUnits = *part.fixedFeeFen * kFeeUnitsPerFen;
+        } else {
+            part.ratePer100000 = ratePer100000(bracket.rate);
+            part.feeUnits = part.partFen * part.ratePer100000;
+        }
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+namespace {
+bool beyondSchedule(const FeeSchedule& schedule, std::int64_t feeFen)
+{
+    const std::optional<std::int64_t> highest = LookUpExactFee(schedule, kMaxFeeAmountFen);
+    return feeFen < 0 || !highest || feeFen > FeeUnitsToFen(*highest);
+}
+} // namespace
+
+AmountsForFee AmountsGivingFee(const FeeSchedule& schedule, std::int64_t feeFen)
+{
+    if (beyondSchedule(schedule, feeFen))
+        return {};
+    const std::int64_t units = feeFen * kFeeUnitsPerFen;
+    const AmountsForFee exact = amountsWithFeeIn(schedule, units, units, AmountsForFee::Exact);
+    return exact.kind != AmountsForFee::None ? exact : AmountsRoundingToFee(schedule, feeFen);
+}
+
+AmountsForFee AmountsRoundingToFee(const FeeSchedule& schedule, std::int64_t feeFen)
+{
+    if (beyondSchedule(schedule, feeFen))
+        return {};
+    // Half a fen and more rounds up: the fee units that round to the fee.
+    const std::int64_t units = feeFen * kFeeUnitsPerFen;
+    const std::int64_t half = kFeeUnitsPerFen / 2;
+    return amountsWithFeeIn(schedule, units - half, units + half - 1, AmountsForFee::Rounded);
+}

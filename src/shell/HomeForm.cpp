@@ -35,7 +35,7 @@ protected:
 };
 // Buttons of the home screen that open a dialog rather than a tool screen.
 const QList<HomeAction> kHomeActions = {
-    {"事务所信息按钮", "事务所信息", "常 用 工 具"},
+    {"事务所信息按钮", "事务所信息", "实 用 工 具"},
 };
 } // namespace
 

@@ -2,11 +2,14 @@
 
 #include "compensation/DeathCompForm.h"
 #include "compensation/DisabilityCompForm.h"
+#include "deadlines/DateSpanForm.h"
+#include "deadlines/DeadlineForm.h"
 #include "docgen/BailApplicationForm.h"
 #include "docgen/BreachLetterForm.h"
 #include "docgen/CivilEngagementForm.h"
 #include "docgen/CriminalEngagementForm.h"
 #include "docgen/InfringementLetterForm.h"
+#include "drafting/AmountInWordsForm.h"
 #include "employment/LaborCompForm.h"
 #include "employment/WorkDeathCompForm.h"
 #include "employment/WorkInjuryCompForm.h"
@@ -19,6 +22,7 @@
 #include "lawyerfees/LawyerIncomeSplitForm.h"
 #include "lawyerfees/OtherServicesFeeForm.h"
 #include "litigation/ArbitrationFeeForm.h"
+#include "litigation/CourtCostsForm.h"
 #include "litigation/CourtFeeForm.h"
 #include "shell/RobberySentenceForm.h"
 
@@ -246,6 +250,26 @@ QList<ScreenEntry> BuiltInScreens()
          ScreenEntry::Hand::OnMove,
          7080,
          7320},
+        {{"CourtCostsForm", "计算各类案件诉讼费", 9240, true, true},
+         "计算诉讼费用按钮",
+         "计算各类案件诉讼费",
+         "诉 讼 费 用",
+         Make<CourtCostsForm>},
+        {{"AmountInWordsForm", "金额大写", 5052, true, false},
+         "金额大写按钮",
+         "金额大写",
+         "实 用 工 具",
+         Make<AmountInWordsForm>},
+        {{"DeadlineForm", "计算期间届满日", 8172, true, true},
+         "计算期间按钮",
+         "计算期间届满日",
+         "期 间 计 算",
+         Make<DeadlineForm>},
+        {{"DateSpanForm", "计算日期间隔", 5412, true, true},
+         "计算日期间隔按钮",
+         "计算日期间隔",
+         "期 间 计 算",
+         Make<DateSpanForm>},
     };
 }
 

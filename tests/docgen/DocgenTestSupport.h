@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -141,6 +142,19 @@ inline QStringList PythonParagraphs(const QString& path)
         for (const auto& value : *paragraphs)
             texts << value.toString();
     return texts;
+}
+
+// The numbered paragraphs and pictures of a Word file's body as python-docx
+// reads them (see docx_lists.py); empty when it could not read the file.
+inline QJsonObject PythonListsAndPictures(const QString& path)
+{
+    QProcess python;
+    python.start(Python(), {QStringLiteral(QUILLMERE_DOCGEN_TESTS "/docx_lists.py"), path});
+    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        qWarning("python-docx: %s", python.readAllStandardError().constData());
+        return {};
+    }
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
 // Text of a PDF as pdftotext extracts it; empty optional when pdftotext is missing.

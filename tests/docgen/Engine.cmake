@@ -2,7 +2,7 @@
 # independent reader script (docx_paragraphs.py) beside them.
 set(_docgen_tests ${CMAKE_CURRENT_LIST_DIR})
 
-foreach(_test tst_docx_reader tst_docx_writer tst_docx_fuzz tst_template_fill tst_save_formats tst_page_output tst_pdf_text_map)
+foreach(_test tst_docx_reader tst_docx_writer tst_docx_additions tst_docx_fuzz tst_template_fill tst_save_formats tst_page_output tst_pdf_text_map)
   quillmere_add_test(${_test} SOURCES ${_docgen_tests}/${_test}.cpp)
   target_compile_definitions(${_test} PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
 endforeach()
@@ -22,3 +22,8 @@ target_compile_definitions(tst_firm_outputs PRIVATE QUILLMERE_DOCGEN_TESTS="${_d
 quillmere_add_test(tst_firm_documents WIDGETS SOURCES ${_docgen_tests}/tst_firm_documents.cpp
   ${_docgen_tests}/GeneratorDriver.h)
 target_compile_definitions(tst_firm_documents PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")
+
+# Pictures pasted and lists made in the view, in every saved format.
+quillmere_add_test(tst_saved_additions WIDGETS SOURCES ${_docgen_tests}/tst_saved_additions.cpp
+  ${_docgen_tests}/GeneratorDriver.h)
+target_compile_definitions(tst_saved_additions PRIVATE QUILLMERE_DOCGEN_TESTS="${_docgen_tests}")

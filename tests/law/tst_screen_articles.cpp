@@ -36,17 +36,18 @@ void ScreenArticlesTest::everyReferenceIsQuoted()
 
 void ScreenArticlesTest::everyCalculatorIsListedOnce()
 {
-    const QStringList calculators = {"RuralDeathCompForm",      "UrbanDeathCompForm",       "UrbanDisabilityCompForm",
-                                     "RuralDisabilityCompForm", "WorkInjuryCompForm",       "WorkDeathCompForm",
-                                     "LaborCompForm",           "AcceptanceFeeForm",        "EnforcementFeeForm",
-                                     "PreservationFeeForm",     "ArbitrationFeeForm",       "IncomeTaxForm",
-                                     "CivilLitigationFeeForm",  "CriminalDefenseFeeForm",   "CounselRetainerFeeForm",
-                                     "OtherServicesFeeForm",    "LawyerContractingFeeForm", "LawyerIncomeSplitForm"};
+    const QStringList calculators = {
+        "RuralDeathCompForm",       "UrbanDeathCompForm",     "UrbanDisabilityCompForm", "RuralDisabilityCompForm",
+        "WorkInjuryCompForm",       "WorkDeathCompForm",      "LaborCompForm",           "AcceptanceFeeForm",
+        "EnforcementFeeForm",       "PreservationFeeForm",    "ArbitrationFeeForm",      "IncomeTaxForm",
+        "CivilLitigationFeeForm",   "CriminalDefenseFeeForm", "CounselRetainerFeeForm",  "OtherServicesFeeForm",
+        "LawyerContractingFeeForm", "LawyerIncomeSplitForm",  "CourtCostsForm",          "AmountInWordsForm"};
+    const QStringList deadlines = {"DeadlineForm", "DateSpanForm"};
     QStringList listed;
     for (const ScreenArticles& screen : ScreenArticleTable())
         listed << QString::fromUtf8(screen.screenClass);
-    QCOMPARE(listed.size(), calculators.size());
-    for (const QString& c : calculators)
+    QCOMPARE(listed.size(), calculators.size() + deadlines.size());
+    for (const QString& c : calculators + deadlines)
         QCOMPARE(listed.count(c), 1);
 }
 
@@ -75,8 +76,14 @@ void ScreenArticlesTest::screensApplyTheirOwnStatutes_data()
     QTest::newRow("CriminalDefenseFeeForm")
         << "CriminalDefenseFeeForm" << QStringList{"律师服务收费管理办法", "律师服务收费意见", "北京律师收费标准"}
         << "律师服务收费管理办法 12";
+    QTest::newRow("DeadlineForm") << "DeadlineForm"
+                                  << QStringList{"民事诉讼法", "民法典", "劳动争议调解仲裁法", "刑事诉讼法"}
+                                  << "民事诉讼法 85";
+    QTest::newRow("DateSpanForm") << "DateSpanForm" << QStringList{"放假办法"} << "放假办法 2";
     QTest::newRow("LawyerIncomeSplitForm") << "LawyerIncomeSplitForm" << QStringList{} << "";
     QTest::newRow("LawyerContractingFeeForm") << "LawyerContractingFeeForm" << QStringList{} << "";
+    QTest::newRow("CourtCostsForm") << "CourtCostsForm" << QStringList{"诉讼费用交纳办法"} << "诉讼费用交纳办法 13";
+    QTest::newRow("AmountInWordsForm") << "AmountInWordsForm" << QStringList{} << "";
 }
 
 void ScreenArticlesTest::screensApplyTheirOwnStatutes()

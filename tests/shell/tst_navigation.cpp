@@ -2,9 +2,11 @@
 // back however it is closed; "清空" reloads the tool and unloads the home.
 #include "support/FirmProfileFixture.h"
 #include "common/Hyperlink.h"
+#include "common/Numbers.h"
 #include "common/ShowMessage.h"
 #include "frame/Twips.h"
 #include "shell/HomeForm.h"
+#include "shell/HomeLayout.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenRegistry.h"
 #include "support/ScreenDriver.h"
@@ -78,13 +80,20 @@ void NavigationTest::homeScreenLayout()
 {
     HomeForm* home = openHome();
     QCOMPARE(home->windowTitle(), QStringLiteral("Quillmere "));
-    // The firm's particulars (事务所信息) have a box of common tools below.
-    QCOMPARE(home->scrollBar()->maximum(), 19);
+    // The fixed boxes take 16 steps of the scroll bar; the boxes of screens
+    // registered without a fixed place lengthen the panel below them. One
+    // button a registered screen.
+    QVERIFY(home->scrollBar()->maximum() >= 16);
+    // Besides, the button of the firm's particulars (事务所信息), in a box
+    // of common tools.
+    const QList<HomeAction> actions = {{"事务所信息按钮", "事务所信息", "实 用 工 具"}};
+    QCOMPARE(home->scrollBar()->maximum(),
+             qRound(LayOutHome(ScreenRegistry::Entries(), actions).panelHeight / 500.0));
     QCOMPARE(home->panel()->y(), Twips(120));
-    QCOMPARE(home->findChildren<QPushButton*>().size(), 25);
+    QCOMPARE(home->findChildren<QPushButton*>().size(), ScreenRegistry::Entries().size() + 1);
     QVERIFY(home->findChild<QPushButton*>(QStringLiteral("事务所信息按钮")));
     for (const char* heading : {"诉 讼 成 本", "人 身 伤 害", "刑 事 案 件", "法 律 顾 问", "劳 动 类", "律 师 成 本",
-                                "综 合 类", "常 用 工 具"}) {
+                                "综 合 类", "实 用 工 具"}) {
         bool found = false;
         for (QLabel* label : home->findChildren<QLabel*>())
             found = found || label->text() == QString::fromUtf8(heading);

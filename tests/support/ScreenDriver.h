@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
@@ -79,6 +80,8 @@ inline QString Text(QWidget* screen, const QString& name)
         return box->currentText();
     if (auto* label = qobject_cast<QLabel*>(w))
         return label->text();
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) // a working shown line by line
+        return lines->toPlainText();
     return QString();
 }
 

@@ -184,4 +184,9 @@ bool IsWritableChar(char32_t c)
     return true;
 }
 
+int ListStart(const QTextListFormat& format)
+{
+    return format.hasProperty(kListStartProperty) ? std::clamp(format.intProperty(kListStartProperty), 0, 32767) : 1;
+}
+
 } // namespace docx

@@ -86,6 +86,11 @@ enum ListFormatProperty : int {
     NumberingLevelProperty = QTextFormat::UserProperty + 7,
 };
 
+// The number a list starts at: Qt's own list start (QTextFormat::ListStart
+// from Qt 6.6 on, the same property), else 1.
+constexpr int kListStartProperty = 0x3004;
+int ListStart(const QTextListFormat& format);
+
 // The characters that may stand in a Word file's text: XML 1.0's characters,
 // without the ones the rich-text document uses for its own structure.
 bool IsWritableChar(char32_t c);

@@ -1,7 +1,9 @@
 #include "documents/output/DocumentOutput.h"
 
+#include "documents/docx/DocxFormat.h"
 #include "documents/docx/DocxReader.h"
 #include "documents/docx/DocxWriter.h"
+#include "documents/docx/PictureFile.h"
 #include "documents/output/PagePainting.h"
 #include "documents/output/PdfTextMap.h"
 #include "documents/output/RtfWriter.h"
@@ -12,7 +14,10 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <new>
 
 bool PaintPages(const QTextDocument& document, QPagedPaintDevice& device)
@@ -59,6 +64,64 @@ SaveFormat FormatForFileName(const QString& path)
 }
 
 #include "common/SaveFailure.h" // brings errno too
+
+namespace {
+// A table inside a table cell, which RTF writes as the cell's text.
+bool hasNestedTable(const QTextFrame* frame, bool inTable)
+{
+    for (const QTextFrame* child : frame->childFrames()) {
+        const bool table = qobject_cast<const QTextTable*>(child) != nullptr;
+        if (table && inTable)
+            return true;
+        if (hasNestedTable(child, inTable || table))
+            return true;
+    }
+    return false;
+}
+
+bool isMetafile(const QByteArray& data)
+{
+    return data.startsWith("\xD7\xCD\xC6\x9A") || (data.size() > 44 && data.mid(40, 4) == " EMF") ||
+           data.startsWith("\x01\x00\x09\x00") || data.startsWith("\x02\x00\x09\x00");
+}
+} // namespace
+
+QStringList UnsavableContent(const QTextDocument& document, SaveFormat format)
+{
+    if (format == SaveFormat::Pdf)
+        return {}; // the PDF is the view's own pages
+    int unreadable = 0, metafiles = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat charFormat = it.fragment().charFormat();
+            if (!charFormat.isImageFormat())
+                continue;
+            const QTextImageFormat image = charFormat.toImageFormat();
+            const int count = int(it.fragment().length());
+            if (!docx::PictureFileOf(image, document))
+                unreadable += count;
+            else if (format == SaveFormat::WordRtf &&
+                     isMetafile(image.property(docx::PictureDataProperty).toByteArray()))
+                metafiles += count;
+        }
+    }
+    QStringList items;
+    if (unreadable > 0)
+        items << QStringLiteral("%1张无法读取的图片").arg(unreadable);
+    if (metafiles > 0)
+        items << QStringLiteral("%1张Windows图元文件格式的图片（只能存为方框）").arg(metafiles);
+    if (format == SaveFormat::WordRtf && hasNestedTable(document.rootFrame(), false))
+        items << QStringLiteral("表格中的表格（只能存其中的文字）");
+    return items;
+}
+
+QString UnsavableContentMessage(const QStringList& items, SaveFormat format)
+{
+    const QString name = format == SaveFormat::WordDocx ? QStringLiteral(".docx")
+                         : format == SaveFormat::Pdf    ? QStringLiteral(".pdf")
+                                                        : QStringLiteral(".doc");
+    return QStringLiteral("以下内容无法保存为%1格式：%2。").arg(name, items.join(QStringLiteral("、")));
+}
 
 namespace {
 // The system's error number of the call that just failed, in the user's words.

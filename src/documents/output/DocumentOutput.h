@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <QString>
+#include <QStringList>
 
 class QPagedPaintDevice;
 class QTextDocument;
@@ -28,6 +29,14 @@ enum class SaveFormat { WordDocx, WordRtf, Pdf };
 // ".docx": Office Open XML; ".pdf": PDF; anything else, ".doc" above all:
 // RTF, which Word opens as its own document.
 SaveFormat FormatForFileName(const QString& path);
+
+// What of the document a file in `format` cannot hold, by name, for the user
+// to hear before the file is written: pictures whose image cannot be had,
+// and for RTF tables inside table cells and pictures in Windows metafile
+// formats. Empty when the file holds all that the view shows.
+QStringList UnsavableContent(const QTextDocument& document, SaveFormat format);
+// "以下内容无法保存为.doc格式：…" for `items` (UnsavableContent).
+QString UnsavableContentMessage(const QStringList& items, SaveFormat format);
 
 // Writes the document to `path` in the format its extension names. The write
 // is atomic: on failure an existing file is left as it was. Returns an empty

@@ -83,6 +83,18 @@ bool IsEastAsian(const QString& text, qsizetype i)
            u == 0x2014 || u == 0x2026 || u == 0x00B7;
 }
 
+// Room before a list item's text for its number or bullet.
+constexpr int kListHangingTwips = 420;
+constexpr int kMaxListLevel = 8;
+
+int listLevelOf(const QTextList& list)
+{
+    const QTextListFormat format = list.format();
+    if (format.hasProperty(NumberingLevelProperty))
+        return std::clamp(format.intProperty(NumberingLevelProperty), 0, kMaxListLevel);
+    return std::clamp(format.indent() - 1, 0, kMaxListLevel);
+}
+
 bool isAscii(const QString& text)
 {
     for (const QChar c : text)
@@ -101,6 +113,7 @@ public:
         QByteArray body = sectionProperties();
         body += headersAndFooters();
         writeFrame(body, m_document.rootFrame(), false);
+        const QByteArray lists = listTables(); // may add the bullets' face to the font table
 
         QByteArray out = "{\\rtf1\\ansi\\ansicpg936\\deff0\\uc1\n{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i) {
@@ -119,6 +132,7 @@ public:
             out += "\\red" + QByteArray::number(color.red()) + "\\green" + QByteArray::number(color.green()) +
                    "\\blue" + QByteArray::number(color.blue()) + ';';
         out += "}\n";
+        out += lists;
         out +=
             "\\paperw" + QByteArray::number(m_page.width) + "\\paperh" + QByteArray::number(m_page.height) + "\\margl" +
             QByteArray::number(m_page.left) + "\\margr" + QByteArray::number(m_page.right) + "\\margt" +
@@ -204,6 +218,108 @@ private:
         return index + 1; // 0 is the automatic colour
     }
 
+    // The list's number in the list override table (\\lsN), 1 up.
+    int listNumber(const QTextList& list)
+    {
+        qsizetype index = m_lists.indexOf(&list);
+        if (index < 0) {
+            m_lists << &list;
+            index = m_lists.size() - 1;
+        }
+        return int(index) + 1;
+    }
+
+    // A level's number as the view shows it: RTF's number type, and the
+    // level text with the number's place.
+    QByteArray listLevel(const QTextListFormat& format, int level, bool own)
+    {
+        int type = 0; // decimal
+        QString text;
+        qsizetype numberAt = -1;
+        const QString suffix =
+            format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix() : QStringLiteral(".");
+        QString bulletFace;
+        switch (format.style()) {
+        case QTextListFormat::ListDisc:
+            text = QStringLiteral("\u2022");
+            bulletFace = QStringLiteral("Arial");
+            break;
+        case QTextListFormat::ListCircle:
+            text = QStringLiteral("o");
+            bulletFace = QStringLiteral("Courier New");
+            break;
+        case QTextListFormat::ListSquare:
+            text = QStringLiteral("\u25AA");
+            bulletFace = QStringLiteral("Arial");
+            break;
+        case QTextListFormat::ListUpperRoman:
+            type = 1;
+            break;
+        case QTextListFormat::ListLowerRoman:
+            type = 2;
+            break;
+        case QTextListFormat::ListUpperAlpha:
+            type = 3;
+            break;
+        case QTextListFormat::ListLowerAlpha:
+            type = 4;
+            break;
+        default:
+            break;
+        }
+        if (!bulletFace.isEmpty()) {
+            type = 23;
+        } else {
+            text = format.numberPrefix();
+            numberAt = text.size();
+            text += QChar(0xE000); // the number's place, written as \\'0N
+            text += suffix;
+        }
+        const int left = std::max(1, PixelsToTwips(m_document.indentWidth())) * (level + 1);
+        QByteArray out = "{\\listlevel\\levelnfc" + QByteArray::number(type) + "\\levelnfcn" +
+                         QByteArray::number(type) + "\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat" +
+                         QByteArray::number(own ? ListStart(format) : 1) + "\\levelspace0\\levelindent0";
+        out += "{\\leveltext\\'" + QByteArray::number(int(text.size()), 16).rightJustified(2, '0');
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i == numberAt)
+                out += "\\'" + QByteArray::number(level, 16).rightJustified(2, '0');
+            else
+                appendEscaped(out, QStringView(text).mid(i, 1));
+        }
+        out += ";}{\\levelnumbers";
+        if (numberAt >= 0)
+            out += "\\'" + QByteArray::number(int(numberAt) + 1, 16).rightJustified(2, '0');
+        out += ";}";
+        if (!bulletFace.isEmpty())
+            out += "\\f" + QByteArray::number(fontIndex(bulletFace, false));
+        const int hanging = std::min(left, kListHangingTwips);
+        out += "\\fi-" + QByteArray::number(hanging) + "\\li" + QByteArray::number(left) + "\\lin" +
+               QByteArray::number(left) + "\\jclisttab\\tx" + QByteArray::number(left) + "}";
+        return out;
+    }
+
+    // Every list of the document, each numbered in its own style at every
+    // level, with the override each paragraph names (\\lsN).
+    QByteArray listTables()
+    {
+        if (m_lists.isEmpty())
+            return {};
+        QByteArray table = "{\\*\\listtable\n";
+        QByteArray overrides = "{\\*\\listoverridetable\n";
+        for (qsizetype i = 0; i < m_lists.size(); ++i) {
+            const QByteArray id = QByteArray::number(1000 + i);
+            const QTextListFormat format = m_lists[i]->format();
+            const int own = listLevelOf(*m_lists[i]);
+            table += "{\\list\\listtemplateid" + id + "\\listhybrid";
+            for (int level = 0; level <= kMaxListLevel; ++level)
+                table += listLevel(format, level, level == own);
+            table += "{\\listname ;}\\listid" + id + "}\n";
+            overrides +=
+                "{\\listoverride\\listid" + id + "\\listoverridecount0\\ls" + QByteArray::number(i + 1) + "}\n";
+        }
+        return table + "}\n" + overrides + "}\n";
+    }
+
     void writeFrame(QByteArray& out, const QTextFrame* frame, bool inTable)
     {
         for (auto it = frame->begin(); !it.atEnd(); ++it) {
@@ -229,6 +345,10 @@ private:
             p += "\\intbl";
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             p += "\\pagebb";
+        if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
+            p += "\\brdrb\\brdrs\\brdrw10\\brsp20"; // a horizontal rule: a line under the paragraph
+        if (format.background().style() != Qt::NoBrush && format.background().color().isValid())
+            p += "\\cbpat" + QByteArray::number(colorIndex(format.background().color()));
         const Qt::Alignment horizontal = format.alignment() & Qt::AlignHorizontal_Mask;
         if (horizontal & Qt::AlignHCenter)
             p += "\\qc";
@@ -239,11 +359,22 @@ private:
         else
             p += "\\ql";
         double levels = format.indent() * m_document.indentWidth();
-        if (const QTextList* list = block.textList())
+        const QTextList* list = block.textList();
+        if (list)
             levels += list->format().indent() * m_document.indentWidth();
-        p += "\\li" + QByteArray::number(PixelsToTwips(format.leftMargin() + levels));
+        const int left = PixelsToTwips(format.leftMargin() + levels);
+        if (list) {
+            // A list item of the list table: its number hangs before the
+            // text, a tab stop where the text starts.
+            const int hanging = std::clamp(left, 0, kListHangingTwips);
+            p += "\\ls" + QByteArray::number(listNumber(*list)) + "\\ilvl" + QByteArray::number(listLevelOf(*list));
+            p += "\\li" + QByteArray::number(left) + "\\lin" + QByteArray::number(left);
+            p += "\\fi-" + QByteArray::number(hanging) + "\\jclisttab\\tx" + QByteArray::number(left);
+        } else {
+            p += "\\li" + QByteArray::number(left);
+            p += "\\fi" + QByteArray::number(PixelsToTwips(format.textIndent()));
+        }
         p += "\\ri" + QByteArray::number(PixelsToTwips(format.rightMargin()));
-        p += "\\fi" + QByteArray::number(PixelsToTwips(format.textIndent()));
         p += "\\sb" + QByteArray::number(std::max(0, PixelsToTwips(format.topMargin())));
         p += "\\sa" + QByteArray::number(std::max(0, PixelsToTwips(format.bottomMargin())));
         switch (format.lineHeightType()) {
@@ -287,6 +418,8 @@ private:
         if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush &&
             format.foreground().color() != QColor(Qt::black))
             c += "\\cf" + QByteArray::number(colorIndex(format.foreground().color()));
+        if (format.background().style() != Qt::NoBrush && format.background().color().isValid())
+            c += "\\chcbpat" + QByteArray::number(colorIndex(format.background().color()));
         return c;
     }
 
@@ -296,14 +429,25 @@ private:
         out += paragraphProperties(block, inTable);
         out += characterProperties(block.charFormat(), true);
         out += ' ';
-        // A numbered or bulleted paragraph starts with its number as shown.
+        // A numbered or bulleted paragraph is numbered by its list; readers
+        // that know no lists show the number as the view shows it instead.
         if (const QTextList* list = block.textList()) {
             const QString marker = list->itemText(block);
             if (!marker.isEmpty()) {
-                out += '{' + characterProperties(block.charFormat(), IsEastAsian(marker, 0)) + ' ';
+                out +=
+                    "{\\listtext\\pard\\plain" + characterProperties(block.charFormat(), IsEastAsian(marker, 0)) + ' ';
                 appendEscaped(out, marker);
                 out += "\\tab}";
             }
+        }
+        // A check box of a to-do list (the view shows one in list items
+        // only), as the characters Word shows for one.
+        if (const auto marker = block.blockFormat().marker();
+            block.textList() && marker != QTextBlockFormat::MarkerType::NoMarker) {
+            out += '{' + characterProperties(block.charFormat(), true) + ' ';
+            appendEscaped(out, marker == QTextBlockFormat::MarkerType::Checked ? QStringLiteral("\u2612 ")
+                                                                               : QStringLiteral("\u2610 "));
+            out += '}';
         }
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -316,11 +460,19 @@ private:
                     out += RtfPicture(format.toImageFormat(), *m_part);
                 continue;
             }
-            // A field (PAGE, NUMPAGES, ...) stays a field, its last result shown.
-            const bool field = format.hasProperty(FieldInstructionProperty);
+            // A field (PAGE, NUMPAGES, ...) stays a field, its last result
+            // shown; a link pasted into the view becomes Word's link field.
+            const bool field =
+                format.hasProperty(FieldInstructionProperty) || (format.isAnchor() && !format.anchorHref().isEmpty());
             if (field) {
                 out += "{\\field{\\*\\fldinst ";
-                appendEscaped(out, format.stringProperty(FieldInstructionProperty));
+                if (format.hasProperty(FieldInstructionProperty)) {
+                    appendEscaped(out, format.stringProperty(FieldInstructionProperty));
+                } else {
+                    out += "HYPERLINK \"";
+                    appendEscaped(out, QString(format.anchorHref()).replace(QLatin1Char('"'), QLatin1String("%22")));
+                    out += '"';
+                }
                 out += "}{\\fldrslt ";
             }
             // Chinese and Latin stretches each in their own face, as Word
@@ -400,6 +552,9 @@ private:
                 if (bordered)
                     for (const char* edge : {"\\clbrdrt", "\\clbrdrl", "\\clbrdrb", "\\clbrdrr"})
                         definition += QByteArray(edge) + "\\brdrs\\brdrw" + QByteArray::number(borderTwips);
+                const QBrush shading = cell.format().background();
+                if (shading.style() != Qt::NoBrush && shading.color().isValid())
+                    definition += "\\clcbpat" + QByteArray::number(colorIndex(shading.color()));
                 const auto vertical = cell.format().verticalAlignment();
                 definition += vertical == QTextCharFormat::AlignMiddle   ? "\\clvertalc"
                               : vertical == QTextCharFormat::AlignBottom ? "\\clvertalb"
@@ -466,6 +621,7 @@ private:
     const PageSetup m_page;
     QList<std::pair<QString, bool>> m_fonts;
     QList<QColor> m_colors;
+    QList<const QTextList*> m_lists;
 };
 } // namespace
 } // namespace output

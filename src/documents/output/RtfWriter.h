@@ -13,5 +13,8 @@ class QTextDocument;
 // The template's page (size, orientation, margins, header and footer
 // distances, title page) becomes the section's; its headers and footers go
 // with it, fields such as PAGE and NUMPAGES as RTF fields, and pictures (in
-// body, headers and footers) as PNG or JPEG.
+// body, headers and footers) as PNG or JPEG. Numbered and bulleted
+// paragraphs are RTF lists (\listtable, \listoverridetable, \ls), each list's
+// kind, level and start as the view shows them, with the number as text for
+// readers that know no lists; links are HYPERLINK fields.
 QByteArray WriteRtf(const QTextDocument& document);

@@ -1,6 +1,7 @@
 #include "documents/docx/writer/DocxBodyWriter.h"
 
 #include "documents/docx/DocxFormat.h"
+#include "documents/docx/writer/DocxAdditions.h"
 
 #include <QIODevice>
 #include <QRegularExpression>
@@ -18,7 +19,12 @@ const QString kWordNamespace = QStringLiteral("http://schemas.openxmlformats.org
 namespace {
 const QString& kW = kWordNamespace;
 const QString kXml = QStringLiteral("http://www.w3.org/XML/1998/namespace");
+const QString kR = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 constexpr int kCellPaddingTwips = 108;
+// Room before a new list's text for its number, as its definition gives it.
+constexpr int kListHangingTwips = 420;
+// Drawings the body adds are numbered apart from the template's own.
+constexpr int kFirstDrawingId = 10001;
 
 QString num(qint64 value)
 {
@@ -46,8 +52,9 @@ QString writableText(QStringView text)
 
 class BodyWriter {
 public:
-    BodyWriter(QXmlStreamWriter& xml, const QTextDocument& document, const PictureIds& pictureIds)
-        : m_xml(xml), m_document(document), m_page(PageSetupOf(document)), m_pictureIds(pictureIds)
+    BodyWriter(QXmlStreamWriter& xml, const QTextDocument& document, PackageAdditions& additions)
+        : m_xml(xml), m_document(document), m_page(PageSetupOf(document)), m_additions(additions),
+          m_nextDrawingId(firstFreeDrawingId(document))
     {
     }
 
@@ -148,11 +155,24 @@ private:
         el(QStringLiteral("szCs"), {{"val", halfPoints}});
         if (format.fontUnderline() || format.underlineStyle() != QTextCharFormat::NoUnderline)
             el(QStringLiteral("u"), {{"val", QStringLiteral("single")}});
+        writeShading(format);
         if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
             el(QStringLiteral("vertAlign"), {{"val", QStringLiteral("superscript")}});
         else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
             el(QStringLiteral("vertAlign"), {{"val", QStringLiteral("subscript")}});
         m_xml.writeEndElement();
+    }
+
+    // A background the view shows behind a run or a paragraph (text pasted
+    // from a web page, say), as Word's shading.
+    void writeShading(const QTextFormat& format)
+    {
+        const QBrush background = format.background();
+        if (background.style() == Qt::NoBrush || !background.color().isValid())
+            return;
+        el(QStringLiteral("shd"), {{"val", QStringLiteral("clear")},
+                                   {"color", QStringLiteral("auto")},
+                                   {"fill", background.color().name().mid(1).toUpper()}});
     }
 
     void writeParagraphProperties(const QTextBlock& block)
@@ -161,16 +181,27 @@ private:
         m_xml.writeStartElement(kW, QStringLiteral("pPr"));
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             el(QStringLiteral("pageBreakBefore"));
-        // Numbered as the template numbered it (Word wants numPr before the
-        // spacing); the numbering's indents apply.
+        // Numbered as the template numbered it, or by the definition added
+        // for a list made in the view (Word wants numPr before the spacing).
         const QTextList* list = block.textList();
-        const bool numbered = list && list->format().hasProperty(NumberingIdProperty);
+        const bool numbered = list != nullptr;
         if (numbered) {
+            const int numberingId = m_additions.numberingId(*list);
             m_xml.writeStartElement(kW, QStringLiteral("numPr"));
-            el(QStringLiteral("ilvl"), {{"val", num(list->format().intProperty(NumberingLevelProperty))}});
-            el(QStringLiteral("numId"), {{"val", num(list->format().intProperty(NumberingIdProperty))}});
+            el(QStringLiteral("ilvl"), {{"val", num(PackageAdditions::levelOf(*list))}});
+            el(QStringLiteral("numId"), {{"val", num(numberingId)}});
             m_xml.writeEndElement();
         }
+        // A horizontal rule pasted into the view: a line under its paragraph.
+        if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+            m_xml.writeStartElement(kW, QStringLiteral("pBdr"));
+            el(QStringLiteral("bottom"), {{"val", QStringLiteral("single")},
+                                          {"sz", QStringLiteral("6")},
+                                          {"space", QStringLiteral("1")},
+                                          {"color", QStringLiteral("auto")}});
+            m_xml.writeEndElement();
+        }
+        writeShading(format);
 
         m_xml.writeEmptyElement(kW, QStringLiteral("spacing"));
         m_xml.writeAttribute(kW, QStringLiteral("before"), num(std::max(0, PixelsToTwips(format.topMargin()))));
@@ -195,6 +226,16 @@ private:
             break;
         }
 
+        // The template's numbering brings its own indents; a new list's
+        // paragraph stands where the view shows it, its number hanging.
+        if (numbered && m_additions.isAdded(*list)) {
+            const double levels = (format.indent() + list->format().indent()) * m_document.indentWidth();
+            const int left = std::max(0, PixelsToTwips(format.leftMargin() + levels));
+            m_xml.writeEmptyElement(kW, QStringLiteral("ind"));
+            m_xml.writeAttribute(kW, QStringLiteral("left"), num(left));
+            m_xml.writeAttribute(kW, QStringLiteral("right"), num(PixelsToTwips(format.rightMargin())));
+            m_xml.writeAttribute(kW, QStringLiteral("hanging"), num(std::min(left, kListHangingTwips)));
+        }
         if (numbered) {
             writeAlignment(format);
             writeRunProperties(block.charFormat());
@@ -242,18 +283,36 @@ private:
         m_xml.writeStartElement(kW, QStringLiteral("p"));
         writeParagraphProperties(block);
         QString field; // instruction of the field whose result is being written
+        QString link;  // address of the link whose text is being written
+        auto endLink = [&] {
+            if (link.isEmpty())
+                return;
+            m_xml.writeEndElement();
+            link.clear();
+        };
         auto endField = [&] {
             if (field.isEmpty())
                 return;
             fieldChar(QStringLiteral("end"));
             field.clear();
         };
+        // A check box of a to-do list (the view shows one in list items
+        // only), as the characters Word shows for one.
+        if (const auto marker = block.blockFormat().marker();
+            block.textList() && marker != QTextBlockFormat::MarkerType::NoMarker)
+            writeRun(marker == QTextBlockFormat::MarkerType::Checked ? QStringLiteral("\u2612 ")
+                                                                     : QStringLiteral("\u2610 "),
+                     block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid())
                 continue;
             const QTextCharFormat format = fragment.charFormat();
             const QString instruction = format.stringProperty(FieldInstructionProperty);
+            // A link pasted into the view stays a link (fields stay outside it).
+            const QString address = format.isAnchor() && instruction.isEmpty() ? format.anchorHref() : QString();
+            if (address != link || instruction != field)
+                endLink();
             if (instruction != field) {
                 endField();
                 if (!instruction.isEmpty()) {
@@ -268,11 +327,18 @@ private:
                     field = instruction;
                 }
             }
+            if (!address.isEmpty() && link.isEmpty()) {
+                m_xml.writeStartElement(kW, QStringLiteral("hyperlink"));
+                m_xml.writeAttribute(kR, QStringLiteral("id"), m_additions.linkId(address));
+                m_xml.writeAttribute(kW, QStringLiteral("history"), QStringLiteral("1"));
+                link = address;
+            }
             if (format.isImageFormat())
                 writePictures(fragment);
             else
                 writeRun(fragment.text(), format);
         }
+        endLink();
         endField();
         if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter) {
             m_xml.writeStartElement(kW, QStringLiteral("r"));
@@ -290,24 +356,64 @@ private:
     }
 
     // A picture of the template goes back as its own element, pointing at
-    // the picture file of the package being written.
+    // the picture file of the package being written; a picture from
+    // elsewhere (pasted into the view) is drawn inline at its shown size.
     void writePictures(const QTextFragment& fragment)
     {
         static const QRegularExpression reference(QStringLiteral("\\b(r:embed|r:id|r:link)=\"([^\"]*)\""));
         const QTextImageFormat format = fragment.charFormat().toImageFormat();
-        const QString xml = format.stringProperty(PictureXmlProperty);
-        if (xml.isEmpty() || !m_pictureIds)
-            return; // a picture from elsewhere, which no Word file of ours names
-        const QString id = m_pictureIds(format);
-        if (id.isEmpty())
-            return;
-        QString element = xml;
-        element.replace(reference, QStringLiteral("\\1=\"%1\"").arg(id));
+        const QString xml = HasWordPictureElement(format) ? format.stringProperty(PictureXmlProperty) : QString();
+        const PictureReference picture = m_additions.picture(format);
+        if (picture.id.isEmpty())
+            return; // no image to be had: named to the user before saving
         for (int i = 0; i < fragment.length(); ++i) {
+            QString element = xml;
+            if (element.isEmpty())
+                element = inlineDrawing(picture);
+            else
+                element.replace(reference, QStringLiteral("\\1=\"%1\"").arg(picture.id));
             m_xml.writeStartElement(kW, QStringLiteral("r"));
             writeRaw(element);
             m_xml.writeEndElement();
         }
+    }
+
+    // Drawings are numbered apart (wp:docPr ids) in a document: a new one
+    // takes a number above every template picture's, which keep theirs.
+    static qint64 firstFreeDrawingId(const QTextDocument& document)
+    {
+        static const QRegularExpression docPr(QStringLiteral("<[A-Za-z0-9]*:?docPr\\b[^>]*\\bid=\"(\\d{1,9})\""));
+        qint64 highest = kFirstDrawingId - 1;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QString xml = it.fragment().charFormat().stringProperty(PictureXmlProperty);
+                for (const auto& match : docPr.globalMatch(xml))
+                    highest = std::max(highest, match.captured(1).toLongLong());
+            }
+        return highest + 1;
+    }
+
+    // A picture in line with the text, as Word itself inserts one.
+    QString inlineDrawing(const PictureReference& picture)
+    {
+        const qint64 id = m_nextDrawingId++;
+        const QString cx = num(picture.widthEmu), cy = num(picture.heightEmu);
+        return QStringLiteral("<w:drawing><wp:inline xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/"
+                              "wordprocessingDrawing\" distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\">"
+                              "<wp:extent cx=\"%1\" cy=\"%2\"/><wp:effectExtent l=\"0\" t=\"0\" r=\"0\" b=\"0\"/>"
+                              "<wp:docPr id=\"%3\" name=\"Picture %3\"/><wp:cNvGraphicFramePr>"
+                              "<a:graphicFrameLocks xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                              "noChangeAspect=\"1\"/></wp:cNvGraphicFramePr>"
+                              "<a:graphic xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\">"
+                              "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                              "<pic:pic xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\">"
+                              "<pic:nvPicPr><pic:cNvPr id=\"%3\" name=\"Picture %3\"/><pic:cNvPicPr/></pic:nvPicPr>"
+                              "<pic:blipFill><a:blip xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+                              "relationships\" r:embed=\"%4\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
+                              "<pic:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"%1\" cy=\"%2\"/></a:xfrm>"
+                              "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData>"
+                              "</a:graphic></wp:inline></w:drawing>")
+            .arg(cx, cy, num(id), picture.id);
     }
 
     void writeRun(const QString& text, const QTextCharFormat& format)
@@ -444,6 +550,7 @@ private:
             el(QStringLiteral("vMerge"));
         else if (cell.rowSpan() > 1)
             el(QStringLiteral("vMerge"), {{"val", QStringLiteral("restart")}});
+        writeShading(cell.format());
         const auto vertical = cell.format().verticalAlignment();
         if (vertical == QTextCharFormat::AlignMiddle)
             el(QStringLiteral("vAlign"), {{"val", QStringLiteral("center")}});
@@ -480,15 +587,16 @@ private:
     QXmlStreamWriter& m_xml;
     const QTextDocument& m_document;
     const PageSetup m_page;
-    const PictureIds& m_pictureIds;
+    PackageAdditions& m_additions;
+    qint64 m_nextDrawingId;
 };
 
 } // namespace
 
-void WriteBody(QXmlStreamWriter& xml, const QTextDocument& document, const PictureIds& pictureIds,
+void WriteBody(QXmlStreamWriter& xml, const QTextDocument& document, PackageAdditions& additions,
                const QString& sectionXml)
 {
-    BodyWriter(xml, document, pictureIds).write(sectionXml);
+    BodyWriter(xml, document, additions).write(sectionXml);
 }
 
 } // namespace docx

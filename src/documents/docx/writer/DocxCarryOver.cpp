@@ -4,6 +4,7 @@
 #include "documents/docx/DocxPackage.h"
 #include "documents/docx/DocxReader.h"
 #include "documents/docx/TemplateParts.h"
+#include "documents/docx/writer/DocxAdditions.h"
 #include "documents/docx/writer/DocxBodyWriter.h"
 #include "documents/docx/writer/DocxNewPackage.h"
 #include "documents/docx/writer/DocxPartFill.h"
@@ -21,8 +22,6 @@
 
 namespace docx {
 namespace {
-const QString kImageType = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
-
 // The main document's XML split around its body: what stands before the
 // body's content, the last section's element, and what follows the body.
 struct DocumentFrame {
@@ -64,27 +63,11 @@ DocumentFrame frameOf(const QByteArray& documentXml)
     return frame;
 }
 
-QString extensionOf(const QByteArray& data)
-{
-    if (data.startsWith("\x89PNG"))
-        return QStringLiteral("png");
-    if (data.startsWith("\xFF\xD8"))
-        return QStringLiteral("jpeg");
-    if (data.startsWith("GIF8"))
-        return QStringLiteral("gif");
-    if (data.startsWith("BM"))
-        return QStringLiteral("bmp");
-    return QStringLiteral("png");
-}
-
-QString contentTypeOf(const QString& extension)
-{
-    return extension == QLatin1String("jpeg") ? QStringLiteral("image/jpeg") : QStringLiteral("image/") + extension;
-}
-
-// The relationships part with the relationships kept and added.
+// The relationships part with the relationships kept and added: pictures,
+// links, and the numbering part where one was added.
 QByteArray writeRelationships(const QByteArray& original, const QSet<QString>& dropped,
-                              const QList<std::pair<QString, QString>>& added)
+                              const QList<AddedRelationship>& added, const QString& numberingId,
+                              const QString& numberingTarget)
 {
     const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
     QByteArray bytes;
@@ -103,26 +86,38 @@ QByteArray writeRelationships(const QByteArray& original, const QSet<QString>& d
         for (const QXmlStreamAttribute& attribute : attributes)
             xml.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
     }
-    for (const auto& [id, target] : added) {
+    for (const AddedRelationship& relationship : added) {
         xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
-        xml.writeAttribute(QStringLiteral("Id"), id);
-        xml.writeAttribute(QStringLiteral("Type"), kImageType);
-        xml.writeAttribute(QStringLiteral("Target"), target);
+        xml.writeAttribute(QStringLiteral("Id"), relationship.id);
+        xml.writeAttribute(QStringLiteral("Type"), relationship.type);
+        xml.writeAttribute(QStringLiteral("Target"), relationship.target);
+        if (relationship.external)
+            xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
+    }
+    if (!numberingTarget.isEmpty()) {
+        xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
+        xml.writeAttribute(QStringLiteral("Id"), numberingId);
+        xml.writeAttribute(QStringLiteral("Type"), kNumberingRelationshipType);
+        xml.writeAttribute(QStringLiteral("Target"), numberingTarget);
     }
     xml.writeEndElement();
     xml.writeEndDocument();
     return bytes;
 }
 
-// [Content_Types].xml with a default for each picture extension added.
-QByteArray withImageTypes(const QByteArray& original, const QSet<QString>& extensions)
+// [Content_Types].xml with a default for each picture extension added, and
+// the numbering part's type where that part is new.
+QByteArray withAddedTypes(const QByteArray& original, const QSet<QString>& extensions, const QString& numberingPart)
 {
     QString text = QString::fromUtf8(original);
     QString additions;
     for (const QString& extension : extensions)
         if (!text.contains(QStringLiteral("Extension=\"%1\"").arg(extension), Qt::CaseInsensitive))
             additions += QStringLiteral("<Default Extension=\"%1\" ContentType=\"%2\"/>")
-                             .arg(extension, contentTypeOf(extension));
+                             .arg(extension, PictureContentType(extension));
+    if (!numberingPart.isEmpty())
+        additions +=
+            QStringLiteral("<Override PartName=\"/%1\" ContentType=\"%2\"/>").arg(numberingPart, kNumberingContentType);
     const qsizetype end = text.lastIndexOf(QLatin1String("</"));
     if (additions.isEmpty() || end < 0)
         return original;
@@ -191,34 +186,23 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
     const Relationships relationships = rels ? ParseRelationships(rels->data, mainPart) : Relationships();
 
     // Pictures: the template's picture files by content, so that a picture
-    // keeps its own relationship and one from elsewhere gets one of its own.
+    // keeps its own relationship and one from elsewhere gets one of its own;
+    // lists: the template's numbering, to which new lists are added.
     QHash<QByteArray, QString> idByContent;
-    for (auto it = relationships.cbegin(); it != relationships.cend(); ++it)
+    QString numberingName;
+    for (auto it = relationships.cbegin(); it != relationships.cend(); ++it) {
         if (it->type == QLatin1String("image") && !it->external)
             if (const ZipEntry* media = entry(it->target))
                 idByContent.insert(hashOf(media->data), it.key());
-    QSet<QString> usedIds;
-    QList<std::pair<QString, QString>> addedRelationships;
-    QList<ZipEntry> addedMedia;
-    QSet<QString> addedExtensions;
-    const PictureIds pictureIds = [&](const QTextImageFormat& format) -> QString {
-        const QByteArray data = format.property(PictureDataProperty).toByteArray();
-        if (data.isEmpty())
-            return {};
-        const QByteArray hash = hashOf(data);
-        QString id = idByContent.value(hash);
-        if (id.isEmpty()) {
-            id = QStringLiteral("rIdQm%1").arg(addedMedia.size() + 1);
-            const QString extension = extensionOf(data);
-            QString target = QStringLiteral("media/quillmere%1.%2").arg(addedMedia.size() + 1).arg(extension);
-            addedMedia.push_back({ResolveTarget(mainPart, target), data, {}, 0, 0, 0});
-            addedRelationships.push_back({id, target});
-            addedExtensions.insert(extension);
-            idByContent.insert(hash, id);
-        }
-        usedIds.insert(id);
-        return id;
-    };
+        if (it->type == QLatin1String("numbering") && !it->external && entry(it->target))
+            numberingName = entry(it->target)->name;
+    }
+    PackageAdditions additions(document, mainPart, idByContent,
+                               numberingName.isEmpty() ? QByteArray() : entry(numberingName)->data);
+    QList<QString> partNames;
+    for (const ZipEntry& part : entries)
+        partNames << part.name;
+    additions.reserve(relationships.keys(), partNames);
 
     const DocumentFrame& frame = template_.frame;
     // A template in Word's strict vocabulary cannot take a body written in
@@ -233,7 +217,7 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
         xml.writeNamespace(kWordNamespace, QStringLiteral("w"));
         xml.writeNamespace(QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships"),
                            QStringLiteral("r"));
-        WriteBody(xml, document, pictureIds, frame.section);
+        WriteBody(xml, document, additions, frame.section);
     }
     main->data = frame.head.toUtf8() + body + frame.tail.toUtf8();
     main->compressed.clear();
@@ -243,12 +227,36 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
     QSet<QString> droppedIds;
     QSet<QString> droppedMedia;
     for (auto it = relationships.cbegin(); it != relationships.cend(); ++it)
-        if (it->type == QLatin1String("image") && !it->external && !usedIds.contains(it.key())) {
+        if (it->type == QLatin1String("image") && !it->external && !additions.usedPictureIds().contains(it.key())) {
             droppedIds.insert(it.key());
             droppedMedia.insert(it->target.toLower());
         }
-    if (rels && (!droppedIds.isEmpty() || !addedRelationships.isEmpty())) {
-        rels->data = writeRelationships(rels->data, droppedIds, addedRelationships);
+    // New lists: their definitions join the template's numbering part, or
+    // a numbering part of their own where the template has none.
+    QString newNumberingPart, newNumberingTarget, newNumberingId;
+    if (additions.addsNumbering()) {
+        // (A numbering part that cannot be read is replaced by one that can.)
+        if (!numberingName.isEmpty()) {
+            ZipEntry* numbering = entry(numberingName);
+            numbering->data = additions.numberingPart();
+            numbering->compressed.clear();
+        } else {
+            newNumberingTarget = QStringLiteral("quillmere-numbering.xml");
+            for (int number = 2; entry(ResolveTarget(mainPart, newNumberingTarget)); ++number)
+                newNumberingTarget = QStringLiteral("quillmere-numbering%1.xml").arg(number);
+            newNumberingPart = ResolveTarget(mainPart, newNumberingTarget);
+            newNumberingId = additions.freshRelationshipId(QStringLiteral("rIdQmNumbering"));
+        }
+    }
+    const auto& addedRelationships = additions.addedRelationships();
+    if (!droppedIds.isEmpty() || !addedRelationships.isEmpty() || !newNumberingTarget.isEmpty()) {
+        if (!rels) {
+            entries.push_back({relsName, QByteArray(), {}, 0, 0, 0});
+            byName.insert(relsName.toLower(), entries.size() - 1);
+            rels = entry(relsName);
+            rels->data = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>";
+        }
+        rels->data = writeRelationships(rels->data, droppedIds, addedRelationships, newNumberingId, newNumberingTarget);
         rels->compressed.clear();
     }
     for (const ZipEntry& other : entries)
@@ -279,10 +287,12 @@ QByteArray CarryOverPackage(const QTextDocument& document, const TemplateParts& 
         if (headerFooterParts.contains(part.name.toLower()))
             change(part, FillPart(part.data, parts.fills));
         if (part.name == QLatin1String("[Content_Types].xml"))
-            change(part, withImageTypes(part.data, addedExtensions));
+            change(part, withAddedTypes(part.data, additions.addedExtensions(), newNumberingPart));
         out.push_back(part);
     }
-    out.append(addedMedia);
+    out.append(additions.addedMedia());
+    if (!newNumberingPart.isEmpty())
+        out.push_back({newNumberingPart, additions.numberingPart(), {}, 0, 0, 0});
     return ZipParts(out);
 }
 

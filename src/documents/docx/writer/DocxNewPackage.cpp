@@ -1,6 +1,7 @@
 #include "documents/docx/writer/DocxNewPackage.h"
 
 #include "documents/docx/DocxFormat.h"
+#include "documents/docx/writer/DocxAdditions.h"
 #include "documents/docx/writer/DocxBodyWriter.h"
 #include "documents/docx/writer/DocxZip.h"
 
@@ -33,13 +34,13 @@ QByteArray xmlPart(const std::function<void(QXmlStreamWriter&)>& body)
     return bytes;
 }
 
-QByteArray documentPart(const QTextDocument& document)
+QByteArray documentPart(const QTextDocument& document, PackageAdditions& additions)
 {
     return xmlPart([&](QXmlStreamWriter& xml) {
         xml.writeNamespace(kW, QStringLiteral("w"));
         xml.writeNamespace(kR, QStringLiteral("r"));
         xml.writeStartElement(kW, QStringLiteral("document"));
-        WriteBody(xml, document, PictureIds(), QString());
+        WriteBody(xml, document, additions, QString());
         xml.writeEndElement();
     });
 }
@@ -144,7 +145,10 @@ QByteArray settingsPart(const QTextDocument& document)
     });
 }
 
-QByteArray relationships(std::initializer_list<std::pair<const char*, const char*>> typeAndTarget)
+// Relationships numbered rId1, rId2, ... in order, then the pictures and
+// links added under their own ids.
+QByteArray relationships(std::initializer_list<std::pair<QString, QString>> typeAndTarget,
+                         const QList<AddedRelationship>& added = {})
 {
     return xmlPart([&](QXmlStreamWriter& xml) {
         const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
@@ -152,18 +156,28 @@ QByteArray relationships(std::initializer_list<std::pair<const char*, const char
         xml.writeStartElement(ns, QStringLiteral("Relationships"));
         int id = 0;
         for (const auto& [type, target] : typeAndTarget) {
+            if (target.isEmpty())
+                continue;
             xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
             xml.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(++id));
-            xml.writeAttribute(QStringLiteral("Type"), QString::fromLatin1(type));
-            xml.writeAttribute(QStringLiteral("Target"), QString::fromLatin1(target));
+            xml.writeAttribute(QStringLiteral("Type"), type);
+            xml.writeAttribute(QStringLiteral("Target"), target);
+        }
+        for (const AddedRelationship& relationship : added) {
+            xml.writeEmptyElement(ns, QStringLiteral("Relationship"));
+            xml.writeAttribute(QStringLiteral("Id"), relationship.id);
+            xml.writeAttribute(QStringLiteral("Type"), relationship.type);
+            xml.writeAttribute(QStringLiteral("Target"), relationship.target);
+            if (relationship.external)
+                xml.writeAttribute(QStringLiteral("TargetMode"), QStringLiteral("External"));
         }
         xml.writeEndElement();
     });
 }
 
-QByteArray contentTypes()
+QByteArray contentTypes(const PackageAdditions& additions)
 {
-    return xmlPart([](QXmlStreamWriter& xml) {
+    return xmlPart([&](QXmlStreamWriter& xml) {
         const QString ns = QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types");
         xml.writeDefaultNamespace(ns);
         xml.writeStartElement(ns, QStringLiteral("Types"));
@@ -174,6 +188,16 @@ QByteArray contentTypes()
         xml.writeEmptyElement(ns, QStringLiteral("Default"));
         xml.writeAttribute(QStringLiteral("Extension"), QStringLiteral("xml"));
         xml.writeAttribute(QStringLiteral("ContentType"), QStringLiteral("application/xml"));
+        for (const QString& extension : additions.addedExtensions()) {
+            xml.writeEmptyElement(ns, QStringLiteral("Default"));
+            xml.writeAttribute(QStringLiteral("Extension"), extension);
+            xml.writeAttribute(QStringLiteral("ContentType"), PictureContentType(extension));
+        }
+        if (additions.addsNumbering()) {
+            xml.writeEmptyElement(ns, QStringLiteral("Override"));
+            xml.writeAttribute(QStringLiteral("PartName"), QStringLiteral("/word/numbering.xml"));
+            xml.writeAttribute(QStringLiteral("ContentType"), kNumberingContentType);
+        }
         const std::pair<const char*, const char*> overrides[] = {
             {"/word/document.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"},
             {"/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"},
@@ -228,29 +252,36 @@ QByteArray appPropertiesPart()
 
 QByteArray NewPackage(const QTextDocument& document)
 {
-    const std::pair<QString, QByteArray> parts[] = {
-        {"[Content_Types].xml", contentTypes()},
-        {"_rels/.rels", relationships({
-                            {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument",
-                             "word/document.xml"},
-                            {"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
-                             "docProps/core.xml"},
-                            {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/extended-properties",
-                             "docProps/app.xml"},
-                        })},
-        {"word/document.xml", documentPart(document)},
-        {"word/_rels/document.xml.rels",
+    const QString documentName = QStringLiteral("word/document.xml");
+    PackageAdditions additions(document, documentName, {}, QByteArray());
+    const QByteArray body = documentPart(document, additions); // first: it decides what is added
+    const QString rel = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
+    const QString numbering = additions.addsNumbering() ? QStringLiteral("numbering.xml") : QString();
+    QList<std::pair<QString, QByteArray>> parts = {
+        {QStringLiteral("[Content_Types].xml"), contentTypes(additions)},
+        {QStringLiteral("_rels/.rels"),
          relationships({
-             {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles", "styles.xml"},
-             {"http://schemas.openxmlformats.org/officeDocument/2006/relationships/settings", "settings.xml"},
+             {rel + QStringLiteral("officeDocument"), documentName},
+             {QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties"),
+              QStringLiteral("docProps/core.xml")},
+             {rel + QStringLiteral("extended-properties"), QStringLiteral("docProps/app.xml")},
          })},
-        {"word/styles.xml", stylesPart(document)},
-        {"word/settings.xml", settingsPart(document)},
-        {"docProps/core.xml", corePropertiesPart()},
-        {"docProps/app.xml", appPropertiesPart()},
+        {documentName, body},
+        {QStringLiteral("word/_rels/document.xml.rels"),
+         relationships({{rel + QStringLiteral("styles"), QStringLiteral("styles.xml")},
+                        {rel + QStringLiteral("settings"), QStringLiteral("settings.xml")},
+                        {rel + QStringLiteral("numbering"), numbering}},
+                       additions.addedRelationships())},
+        {QStringLiteral("word/styles.xml"), stylesPart(document)},
+        {QStringLiteral("word/settings.xml"), settingsPart(document)},
+        {QStringLiteral("docProps/core.xml"), corePropertiesPart()},
+        {QStringLiteral("docProps/app.xml"), appPropertiesPart()},
     };
-
-    return ZipParts(QList<std::pair<QString, QByteArray>>(std::begin(parts), std::end(parts)));
+    if (additions.addsNumbering())
+        parts.push_back({QStringLiteral("word/numbering.xml"), additions.numberingPart()});
+    for (const ZipEntry& media : additions.addedMedia())
+        parts.push_back({media.name, media.data});
+    return ZipParts(parts);
 }
 
 } // namespace docx
