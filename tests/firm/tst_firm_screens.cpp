@@ -8,6 +8,7 @@
 #include "docgen/GeneratorDriver.h"
 #include "documents/FileDialog.h"
 #include "documents/TemplateDocument.h"
+#include "documents/output/DocumentOutput.h"
 #include "firm/FirmProfileDialog.h"
 #include "frame/ToolForm.h"
 #include "shell/HomeForm.h"
@@ -259,6 +260,54 @@ private slots:
             texts << paragraph.text;
         const QString text = texts.join(QLatin1Char('\n'));
         QVERIFY2(text.contains(QStringLiteral("致张三：")) && text.contains(kName) && text.contains(kAddress),
+                 qPrintable(text));
+    }
+
+    // The contracts' 大写 rows: a plain amount in capitals, words as typed.
+    void feeRowsInCapitals_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("civil fee, plain number") << "CivilEngagementForm" << "律师代理费" << "50000" << "伍万元整";
+        QTest::newRow("civil fee, in words")
+            << "CivilEngagementForm" << "律师代理费" << "人民币贰万元整" << "人民币贰万元整";
+        QTest::newRow("civil transport, with yuan") << "CivilEngagementForm" << "交通费" << "1500元" << "壹仟伍佰元整";
+        QTest::newRow("criminal fee, with cents")
+            << "CriminalEngagementForm" << "委托费用" << "100000.5" << "壹拾万元伍角";
+    }
+    void feeRowsInCapitals()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Profile firm;
+        const auto form = OpenScreen(screen);
+        FillTheRest(form.get());
+        Type(form.get(), field, typed);
+        const QString contract = GenerateText(form.get());
+        QVERIFY2(contract.contains(shown), qPrintable(contract));
+        if (typed != shown)
+            QVERIFY(!contract.contains(typed));
+    }
+
+    // "{X大写}" in a firm's template gives the field X in capitals.
+    void anyAmountPlaceholderInCapitals()
+    {
+        Profile firm;
+        QTemporaryDir folder;
+        QTextDocument letter;
+        letter.setPlainText(QStringLiteral("致{致函方}：请支付人民币{欠款金额}元（大写：{欠款金额大写}）。"));
+        QCOMPARE(SaveDocument(letter, folder.filePath(QStringLiteral("律师函违约类.docx"))), QString());
+        SetTemplateFolder(folder.path());
+        const auto form = OpenScreen(QStringLiteral("BreachLetterForm"));
+        FillTheRest(form.get());
+        Type(form.get(), QStringLiteral("欠款金额"), QStringLiteral("1,234,567.89"));
+        const QString text = GenerateText(form.get());
+        SetTemplateFolder(QString::fromLocal8Bit(qgetenv("QUILLMERE_TEMPLATES")));
+        QVERIFY2(text.contains(QStringLiteral("请支付人民币1,234,567.89元（大写：壹佰贰拾叁万肆仟伍佰陆拾柒元捌角玖分）")),
                  qPrintable(text));
     }
 
