@@ -117,7 +117,7 @@ void BailApplicationForm::generate()
 // Every text the application shows (the lists always hold a choice).
 QList<GeneratorForm::RequiredField> BailApplicationForm::requiredFields() const
 {
-    QList<RequiredField> fields = SameNames({"律师事务所", "律师姓名", "通讯地址", "电话", "犯罪嫌疑人姓名", "涉嫌罪名", "羁押时间", "要求人姓名",
-                      "保证人姓名或保证金额", "致函时间"});
+    QList<RequiredField> fields = SameNames({"律师事务所", "律师姓名", "通讯地址", "电话", "犯罪嫌疑人姓名", "涉嫌罪名",
+                                             "羁押时间", "要求人姓名", "保证人姓名或保证金额", "致函时间"});
     return fields;
 }

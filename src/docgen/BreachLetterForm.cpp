@@ -99,7 +99,8 @@ void BreachLetterForm::generate()
 // Every field the letter shows, and the course of events.
 QList<GeneratorForm::RequiredField> BreachLetterForm::requiredFields() const
 {
-    QList<RequiredField> fields = SameNames({"致函方", "委托方", "合同类型", "律师姓名", "合同签订日期", "欠款金额", "答复时间", "联系方式", "致函时间"});
+    QList<RequiredField> fields = SameNames(
+        {"致函方", "委托方", "合同类型", "律师姓名", "合同签订日期", "欠款金额", "答复时间", "联系方式", "致函时间"});
     fields.append({QStringLiteral("OLE1"), QStringLiteral("事情经过")});
     return fields;
 }

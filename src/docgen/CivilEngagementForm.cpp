@@ -133,7 +133,8 @@ void CivilEngagementForm::generate()
 // lawyer; the clauses after article 2 may be left out on purpose.
 QList<GeneratorForm::RequiredField> CivilEngagementForm::requiredFields() const
 {
-    QList<RequiredField> fields = SameNames({"案件委托合同", "合同编号", "甲方", "乙方", "甲方指定的联系人", "乙方指派的律师1", "律师的执业证号",
-                      "委托代理事项", "委托代理权限", "交通费", "律师代理费", "合同签订日期", "合同份数", "合同签订期间"});
+    QList<RequiredField> fields =
+        SameNames({"案件委托合同", "合同编号", "甲方", "乙方", "甲方指定的联系人", "乙方指派的律师1", "律师的执业证号",
+                   "委托代理事项", "委托代理权限", "交通费", "律师代理费", "合同签订日期", "合同份数", "合同签订期间"});
     return fields;
 }

@@ -123,7 +123,8 @@ void CriminalEngagementForm::generate()
 // lawyer; the clauses after article 2 may be left out on purpose.
 QList<GeneratorForm::RequiredField> CriminalEngagementForm::requiredFields() const
 {
-    QList<RequiredField> fields = SameNames({"合同编号", "甲方", "犯罪嫌疑人或被告人", "乙方", "乙方指派的律师1", "律师的执业证号",
-                      "乙方提供法律服务的阶段或内容", "合同签订日期", "委托费用", "费用的支付条件或日期", "合同签订期间"});
+    QList<RequiredField> fields =
+        SameNames({"合同编号", "甲方", "犯罪嫌疑人或被告人", "乙方", "乙方指派的律师1", "律师的执业证号",
+                   "乙方提供法律服务的阶段或内容", "合同签订日期", "委托费用", "费用的支付条件或日期", "合同签订期间"});
     return fields;
 }

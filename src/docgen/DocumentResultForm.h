@@ -15,8 +15,8 @@ struct ResultScreenLayout;
 // One step of a result screen's fill list, in order.
 struct FillStep {
     enum Kind { Field, LawyerNoteRule } kind;
-    QString placeholder; // "{甲方}"
-    QString field;       // input-screen control whose current text fills it ("甲方"); lists: selected item's text
+    QString placeholder;  // "{甲方}"
+    QString field;        // input-screen control whose current text fills it ("甲方"); lists: selected item's text
     bool inWords = false; // a 大写 row: a plain amount is written in financial capitals
 };
 inline FillStep FillField(const QString& placeholder, const QString& field)

@@ -102,7 +102,8 @@ void InfringementLetterForm::generate()
 // Every field the letter shows, and the course of events.
 QList<GeneratorForm::RequiredField> InfringementLetterForm::requiredFields() const
 {
-    QList<RequiredField> fields = SameNames({"致函方", "委托方", "侵权类型", "律师姓名", "侵权发生日", "欠款金额", "答复时间", "联系方式", "致函时间"});
+    QList<RequiredField> fields = SameNames(
+        {"致函方", "委托方", "侵权类型", "律师姓名", "侵权发生日", "欠款金额", "答复时间", "联系方式", "致函时间"});
     fields.append({QStringLiteral("OLE1"), QStringLiteral("事情经过")});
     return fields;
 }

@@ -282,7 +282,8 @@ QString ShowFileDialog(const QString& mode, const QString& title, const QString&
     const bool pattern = initialName.contains(QLatin1Char('*')) || initialName.contains(QLatin1Char('?'));
     if (saving) {
         const FilterEntry& type = rememberedType();
-        lastOffer() = {rememberedFolder(), pattern ? QString() : withSuffix(initialName, QString::fromLatin1(type.suffix)),
+        lastOffer() = {rememberedFolder(),
+                       pattern ? QString() : withSuffix(initialName, QString::fromLatin1(type.suffix)),
                        QString::fromUtf8(type.filter)};
     } else {
         lastOffer() = {QString(), pattern ? QString() : initialName, QString::fromUtf8(kOpenFilters[0].filter)};

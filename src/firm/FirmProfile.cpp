@@ -128,8 +128,8 @@ FirmProfile ReadFirmProfile(const QString& path)
     }
     QSettings settings(path, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
-        profile.problem =
-            QStringLiteral("“%1”的格式有误，未能读取，请在“事务所信息”中重新填写。").arg(QDir::toNativeSeparators(path));
+        profile.problem = QStringLiteral("“%1”的格式有误，未能读取，请在“事务所信息”中重新填写。")
+                              .arg(QDir::toNativeSeparators(path));
         return profile;
     }
     profile.name = Text(settings, kName);
@@ -255,11 +255,11 @@ QList<std::pair<QString, QString>> FirmPlaceholders(const FirmProfile& profile)
         return std::pair{QLatin1Char('{') + QString::fromUtf8(name) + QLatin1Char('}'), OrNotFilledIn(value)};
     };
     return {
-        entry("事务所名称", profile.name),       entry("事务所地址", profile.address),
-        entry("联系电话", profile.telephone),    entry("电子邮箱", profile.email),
-        entry("网址", WebsiteShown(profile)),    entry("开户银行", profile.bank),
-        entry("开户名称", profile.accountName),  entry("银行账号", profile.account),
-        entry("默认律师", lawyer.name),          entry("默认律师执业证号", lawyer.licence),
+        entry("事务所名称", profile.name),      entry("事务所地址", profile.address),
+        entry("联系电话", profile.telephone),   entry("电子邮箱", profile.email),
+        entry("网址", WebsiteShown(profile)),   entry("开户银行", profile.bank),
+        entry("开户名称", profile.accountName), entry("银行账号", profile.account),
+        entry("默认律师", lawyer.name),         entry("默认律师执业证号", lawyer.licence),
         entry("默认律师电话", lawyer.phone),
     };
 }

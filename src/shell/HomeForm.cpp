@@ -103,9 +103,9 @@ void HomeForm::buildCategories(const HomeLayout& layout)
 
 void HomeForm::buildAction(const HomeAction& action, QPoint topLeft)
 {
-    auto* button = static_cast<QPushButton*>(BuildControl(
-        m_panel, {Ctl::Button, action.button, action.caption, topLeft.x(), topLeft.y(), kHomeButtonWidth,
-                  kHomeButtonHeight}));
+    auto* button =
+        static_cast<QPushButton*>(BuildControl(m_panel, {Ctl::Button, action.button, action.caption, topLeft.x(),
+                                                         topLeft.y(), kHomeButtonWidth, kHomeButtonHeight}));
     UseHandCursor(button, HandWhen::Moving);
     // The home screen stays; its contact line follows the saved profile.
     connect(button, &QPushButton::clicked, this, [this] {

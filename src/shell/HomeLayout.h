@@ -16,7 +16,7 @@ struct HomeBox {
 // A home button that opens a dialog of the program rather than a registered
 // screen (事务所信息); it flows into the box of its category like a screen's.
 struct HomeAction {
-    const char* button;  // objectName
+    const char* button; // objectName
     const char* caption;
     const char* category;
 };

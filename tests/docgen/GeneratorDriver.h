@@ -4,11 +4,11 @@
 #include "documents/FileDialog.h"
 #include "support/ScreenDriver.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
-#include <QAbstractButton>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocument>

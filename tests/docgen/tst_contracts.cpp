@@ -4,8 +4,8 @@
 #include "common/Clock.h"
 #include "common/ShowMessage.h"
 #include "docgen/GeneratorDriver.h"
-#include "support/FirmProfileFixture.h"
 #include "documents/TemplateDocument.h"
+#include "support/FirmProfileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -116,7 +116,8 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QString>("footer");
         QTest::newRow("made-up firm") << ProfileText()
-                                      << QStringLiteral("本工具由%1%2律师提供，内容仅供参考，\n欲知更多，请登录%3 电话：%4")
+                                      << QStringLiteral(
+                                             "本工具由%1%2律师提供，内容仅供参考，\n欲知更多，请登录%3 电话：%4")
                                              .arg(kName, kLawyer, kWebsite, kTelephone);
         QTest::newRow("name only") << QByteArray("[General]\n事务所名称=北京某所\n")
                                    << QStringLiteral("本工具由北京某所提供，内容仅供参考，");

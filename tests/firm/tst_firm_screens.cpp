@@ -270,12 +270,22 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("civil fee, plain number") << "CivilEngagementForm" << "律师代理费" << "50000" << "伍万元整";
-        QTest::newRow("civil fee, in words")
-            << "CivilEngagementForm" << "律师代理费" << "人民币贰万元整" << "人民币贰万元整";
-        QTest::newRow("civil transport, with yuan") << "CivilEngagementForm" << "交通费" << "1500元" << "壹仟伍佰元整";
-        QTest::newRow("criminal fee, with cents")
-            << "CriminalEngagementForm" << "委托费用" << "100000.5" << "壹拾万元伍角";
+        QTest::newRow("civil fee, plain number") << "CivilEngagementForm"
+                                                 << "律师代理费"
+                                                 << "50000"
+                                                 << "伍万元整";
+        QTest::newRow("civil fee, in words") << "CivilEngagementForm"
+                                             << "律师代理费"
+                                             << "人民币贰万元整"
+                                             << "人民币贰万元整";
+        QTest::newRow("civil transport, with yuan") << "CivilEngagementForm"
+                                                    << "交通费"
+                                                    << "1500元"
+                                                    << "壹仟伍佰元整";
+        QTest::newRow("criminal fee, with cents") << "CriminalEngagementForm"
+                                                  << "委托费用"
+                                                  << "100000.5"
+                                                  << "壹拾万元伍角";
     }
     void feeRowsInCapitals()
     {
@@ -307,8 +317,9 @@ private slots:
         Type(form.get(), QStringLiteral("欠款金额"), QStringLiteral("1,234,567.89"));
         const QString text = GenerateText(form.get());
         SetTemplateFolder(QString::fromLocal8Bit(qgetenv("QUILLMERE_TEMPLATES")));
-        QVERIFY2(text.contains(QStringLiteral("请支付人民币1,234,567.89元（大写：壹佰贰拾叁万肆仟伍佰陆拾柒元捌角玖分）")),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(QStringLiteral("请支付人民币1,234,567.89元（大写：壹佰贰拾叁万肆仟伍佰陆拾柒元捌角玖分）")),
+            qPrintable(text));
     }
 
     // A file name holds none of the characters file systems refuse.
@@ -316,9 +327,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("safe");
-        QTest::newRow("slash and colon") << "律师函-致A/B:公司" << "律师函-致A_B_公司";
-        QTest::newRow("quotes, stars, spaces") << " 致\"甲\"*乙? " << "致_甲__乙_";
-        QTest::newRow("plain") << "取保候审申请书-王小明-2026-12-13" << "取保候审申请书-王小明-2026-12-13";
+        QTest::newRow("slash and colon") << "律师函-致A/B:公司"
+                                         << "律师函-致A_B_公司";
+        QTest::newRow("quotes, stars, spaces") << " 致\"甲\"*乙? "
+                                               << "致_甲__乙_";
+        QTest::newRow("plain") << "取保候审申请书-王小明-2026-12-13"
+                               << "取保候审申请书-王小明-2026-12-13";
     }
     void safeFileName()
     {

@@ -1,6 +1,5 @@
 // The home screen opens every tool, and every tool brings the home screen
 // back however it is closed; "清空" reloads the tool and unloads the home.
-#include "support/FirmProfileFixture.h"
 #include "common/Hyperlink.h"
 #include "common/Numbers.h"
 #include "common/ShowMessage.h"
@@ -9,6 +8,7 @@
 #include "shell/HomeLayout.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenRegistry.h"
+#include "support/FirmProfileFixture.h"
 #include "support/ScreenDriver.h"
 
 #include <QLabel>
@@ -87,8 +87,7 @@ void NavigationTest::homeScreenLayout()
     // Besides, the button of the firm's particulars (事务所信息), in a box
     // of common tools.
     const QList<HomeAction> actions = {{"事务所信息按钮", "事务所信息", "实 用 工 具"}};
-    QCOMPARE(home->scrollBar()->maximum(),
-             qRound(LayOutHome(ScreenRegistry::Entries(), actions).panelHeight / 500.0));
+    QCOMPARE(home->scrollBar()->maximum(), qRound(LayOutHome(ScreenRegistry::Entries(), actions).panelHeight / 500.0));
     QCOMPARE(home->panel()->y(), Twips(120));
     QCOMPARE(home->findChildren<QPushButton*>().size(), ScreenRegistry::Entries().size() + 1);
     QVERIFY(home->findChild<QPushButton*>(QStringLiteral("事务所信息按钮")));

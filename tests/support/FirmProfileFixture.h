@@ -27,9 +27,9 @@ inline const QString kLawyerPhone = QStringLiteral("13901234567");
 
 // What must never show: the sample firm the program once had built in, an
 // example domain, the placeholder telephone and account.
-inline const QStringList kForbidden = {QStringLiteral("Orvanta"),      QStringLiteral("example.com"),
-                                       QStringLiteral("example.org"),  QStringLiteral("010-00000000"),
-                                       QStringLiteral("0200 0000"),    QStringLiteral("示例支行"),
+inline const QStringList kForbidden = {QStringLiteral("Orvanta"),     QStringLiteral("example.com"),
+                                       QStringLiteral("example.org"), QStringLiteral("010-00000000"),
+                                       QStringLiteral("0200 0000"),   QStringLiteral("示例支行"),
                                        QStringLiteral("陈立")};
 
 // The file as a firm writes it by hand: keys as named, UTF-8; the second
