@@ -289,7 +289,7 @@ private slots:
         QStringList buttons;
         BailApplicationForm form;
         form.show();
-        Type(&form, QStringLiteral("犯罪嫌疑人姓名"), QStringLiteral("王小明"));
+        fillFields(&form); // nothing left empty: no question before the result screen
         withResult(&form, [&](QWidget* result) {
             WhenShown<QFileDialog>(QStringLiteral("FileDialog"), [&](QFileDialog* dialog) {
                 for (auto* button : dialog->findChildren<QPushButton*>())
