@@ -302,6 +302,9 @@ private slots:
                     QMetaObject::invokeMethod(dialog, "accept");
                     return;
                 }
+                // The dialog offers a name of its own: the user types over it.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->clear();
                 QWidget* target = how == QLatin1String("dialog")
                                       ? static_cast<QWidget*>(dialog)
                                       : dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -363,6 +366,7 @@ private slots:
         MessageCapture messages;
         BailApplicationForm form;
         form.show();
+        fillFields(&form); // nothing left empty: no question before the result screen
         withResult(&form, [](QWidget* result) {
             SetNextFileName(QStringLiteral("/nonexistent/folder/申请书.docx"));
             Click(result, QStringLiteral("另存为按钮"));
@@ -381,6 +385,7 @@ private slots:
         MessageCapture messages;
         BailApplicationForm form;
         form.show();
+        fillFields(&form); // nothing left empty: no question before the result screen
         fillFields(&form);
         withResult(&form, [&](QWidget* result) {
             SetPrintOutputFile(pdf);
