@@ -5,9 +5,10 @@ Run by hand after changing the wording or the firm's data:
 
     /usr/bin/python3 scripts/make_templates.py [output-folder]
 
-Needs python-docx (Debian: python3-docx). The firm's name and bank data are
-read from src/common/Config.h, so the program and its templates always name
-the same firm and the same account.
+Needs python-docx (Debian: python3-docx). The firm's name, address,
+telephone and bank data are placeholders ({事务所名称}, {开户银行}, ...) that
+the program fills from the firm's profile (事务所信息.ini), so the templates
+name no firm and no account of their own.
 
 Every placeholder ("{甲方}") is written as a run of its own, so that a search
 for it in the saved file finds it in one piece. The statutes the documents
@@ -29,7 +30,6 @@ from docx.oxml.ns import qn
 from docx.shared import Cm, Pt
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-CONFIG_HEADER = os.path.join(REPO, "src", "common", "Config.h")
 
 BODY_FONT = "宋体"
 TITLE_FONT = "黑体"
@@ -41,23 +41,11 @@ PLACEHOLDER = re.compile(r"(\{[^{}]+\})")
 STAMP = datetime.datetime(2012, 3, 1, 9, 0, 0)
 
 
-def read_config(path=CONFIG_HEADER):
-    """The QStringLiteral values of Config.h by name."""
-    with open(path, encoding="utf-8") as header:
-        text = header.read()
-    pattern = re.compile(r'inline\s+const\s+QString\s+(\w+)\s*=\s*QStringLiteral\(\s*"([^"]*)"\s*\)')
-    values = dict(pattern.findall(text))
-    for name in ("FirmName", "BankAccountName", "BankName", "BankAccountNumber"):
-        if name not in values:
-            sys.exit(f"{path}: {name} not found")
-    return values
-
-
-CONFIG = read_config()
-FIRM = CONFIG["FirmName"]
-BANK_LINE = (
-    f"户名：{CONFIG['BankAccountName']}；开户银行：{CONFIG['BankName']}；账号：{CONFIG['BankAccountNumber']}"
-)
+# The firm's particulars are placeholders, filled from the firm's profile
+# (事务所信息.ini) when a document is generated: no firm is built in.
+FIRM = "{事务所名称}"
+FIRM_CONTACT = "地址：{事务所地址}  电话：{联系电话}"
+BANK_LINE = "户名：{开户名称}；开户银行：{开户银行}；账号：{银行账号}"
 
 
 # ---------------------------------------------------------------------------
@@ -101,8 +89,8 @@ def new_document():
     normal.paragraph_format.line_spacing_rule = WD_LINE_SPACING.ONE_POINT_FIVE
 
     properties = document.core_properties
-    properties.author = FIRM
-    properties.last_modified_by = FIRM
+    properties.author = ""
+    properties.last_modified_by = ""
     properties.created = STAMP
     properties.modified = STAMP
     properties.revision = 1
@@ -255,6 +243,7 @@ def letter(opening, facts_intro, assessment, demand):
     body(document, "特此函告。")
     blank(document)
     right(document, FIRM)
+    right(document, FIRM_CONTACT)
     right(document, "律师 ：{律师姓名}")
     right(document, "{致函时间}")
     blank(document)
@@ -364,6 +353,7 @@ def signature_lines(document, client_label):
     body(document, f"{client_label}（签字或盖章）：", indent=False)
     blank(document)
     body(document, f"乙方：{FIRM}（盖章）", indent=False)
+    body(document, FIRM_CONTACT, indent=False)
     blank(document)
     body(document, "洽谈律师（签字）：", indent=False)
 

@@ -3,6 +3,7 @@
 
 #include "common/Clock.h"
 #include "common/Dates.h"
+#include "firm/FirmProfile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ const ResultScreenLayout kBailApplicationResultLayout = {"BailApplicationResultF
                                                          false,
                                                          true};
 
-BailApplicationForm::BailApplicationForm(QWidget* parent) : ToolForm(QStringLiteral("BailApplicationForm"), parent)
+BailApplicationForm::BailApplicationForm(QWidget* parent) : GeneratorForm(QStringLiteral("BailApplicationForm"), parent)
 {
     setPanelWidth(7812);
     addControls({
@@ -90,6 +91,14 @@ QList<FillStep> BailApplicationForm::FillList()
 void BailApplicationForm::onActivate()
 {
     setText(QStringLiteral("致函时间"), ChineseDate(Clock::today()));
+    // The applicant from the firm's profile, where the lawyer has not typed
+    // another.
+    const FirmProfile firm = LoadFirmProfile();
+    const FirmLawyer lawyer = firm.defaultLawyer();
+    SetIfEmpty(*this, QStringLiteral("律师事务所"), firm.name);
+    SetIfEmpty(*this, QStringLiteral("律师姓名"), lawyer.name);
+    SetIfEmpty(*this, QStringLiteral("通讯地址"), firm.address);
+    SetIfEmpty(*this, QStringLiteral("电话"), lawyer.phone.isEmpty() ? firm.telephone : lawyer.phone);
     auto resetList = [this](const QString& name, const QStringList& items) {
         QComboBox* box = list(name);
         box->clear();
@@ -102,6 +111,13 @@ void BailApplicationForm::onActivate()
 
 void BailApplicationForm::generate()
 {
-    DocumentResultForm result(kBailApplicationResultLayout, *this, FillList());
-    runModal(result);
+    showResult(FillList());
+}
+
+// Every text the application shows (the lists always hold a choice).
+QList<GeneratorForm::RequiredField> BailApplicationForm::requiredFields() const
+{
+    QList<RequiredField> fields = SameNames({"律师事务所", "律师姓名", "通讯地址", "电话", "犯罪嫌疑人姓名", "涉嫌罪名",
+                                             "羁押时间", "要求人姓名", "保证人姓名或保证金额", "致函时间"});
+    return fields;
 }

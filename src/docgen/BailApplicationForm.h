@@ -1,11 +1,10 @@
 #pragma once
-#include "docgen/DocumentResultForm.h"
-#include "frame/ToolForm.h"
+#include "docgen/GeneratorForm.h"
 
 // The bail application's input screen: the applicant lawyer, the suspect,
 // the detention, who asks for bail and the guarantee. "生成" fills the bail
 // template in BailApplicationResultForm.
-class BailApplicationForm : public ToolForm {
+class BailApplicationForm : public GeneratorForm {
     Q_OBJECT
 public:
     explicit BailApplicationForm(QWidget* parent = nullptr);
@@ -16,6 +15,7 @@ public:
 protected:
     void onActivate() override;
     void generate() override;
+    QList<RequiredField> requiredFields() const override;
 };
 
 struct ResultScreenLayout;

@@ -11,6 +11,7 @@ public:
 protected:
     void onActivate() override;
     void generate() override;
+    QList<RequiredField> requiredFields() const override;
 };
 
 struct ResultScreenLayout;

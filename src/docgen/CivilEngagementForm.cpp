@@ -2,8 +2,8 @@
 #include "docgen/ResultScreenLayout.h"
 
 #include "common/Clock.h"
-#include "common/Config.h"
 #include "docgen/SigningPeriod.h"
+#include "firm/FirmProfile.h"
 
 // How the result screen of this generator looks and which template it fills.
 const ResultScreenLayout kCivilEngagementResultLayout = {"CivilEngagementResultForm",
@@ -49,8 +49,8 @@ QList<FillStep> CivilFillList()
         FillField(QStringLiteral("{律师的执业证号}"), QStringLiteral("律师的执业证号")),
         FillField(QStringLiteral("{委托代理事项}"), QStringLiteral("委托代理事项")),
         FillField(QStringLiteral("{委托代理权限}"), QStringLiteral("委托代理权限")),
-        FillField(QStringLiteral("{交通费}"), QStringLiteral("交通费")),
-        FillField(QStringLiteral("{律师代理费}"), QStringLiteral("律师代理费")),
+        FillAmountInWords(QStringLiteral("{交通费}"), QStringLiteral("交通费")),
+        FillAmountInWords(QStringLiteral("{律师代理费}"), QStringLiteral("律师代理费")),
         FillField(QStringLiteral("{合同签订日期}"), QStringLiteral("合同签订日期")),
         FillField(QStringLiteral("{合同签订期间}"), QStringLiteral("合同签订期间")),
         FillField(QStringLiteral("{X}"), QStringLiteral("合同份数")),
@@ -109,8 +109,11 @@ CivilEngagementForm::CivilEngagementForm(QWidget* parent) : GeneratorForm(QStrin
 void CivilEngagementForm::onActivate()
 {
     setText(QStringLiteral("案件委托合同"), QStringLiteral("案件委托合同"));
-    setText(QStringLiteral("乙方"), Config::FirmName);
-    setText(QStringLiteral("乙方指派的律师1"), Config::DefaultLawyerName);
+    // The firm and its default signer from the firm's profile (empty without
+    // one, so that "生成" asks for them).
+    const FirmProfile firm = LoadFirmProfile();
+    setText(QStringLiteral("乙方"), firm.name);
+    setText(QStringLiteral("乙方指派的律师1"), firm.defaultLawyer().name);
     setText(QStringLiteral("合同份数"), QStringLiteral("二"));
     setText(QStringLiteral("合同签订期间"), SigningPeriodText(Clock::today()));
     // The firm's standard clauses come with each new screen; later activations
@@ -124,4 +127,14 @@ void CivilEngagementForm::onActivate()
 void CivilEngagementForm::generate()
 {
     showResult(CivilFillList(), QStringLiteral("{第二条以后的条款}"), kClauses);
+}
+
+// Everything the contract's first article shows, but the second and third
+// lawyer; the clauses after article 2 may be left out on purpose.
+QList<GeneratorForm::RequiredField> CivilEngagementForm::requiredFields() const
+{
+    QList<RequiredField> fields =
+        SameNames({"案件委托合同", "合同编号", "甲方", "乙方", "甲方指定的联系人", "乙方指派的律师1", "律师的执业证号",
+                   "委托代理事项", "委托代理权限", "交通费", "律师代理费", "合同签订日期", "合同份数", "合同签订期间"});
+    return fields;
 }

@@ -2,8 +2,8 @@
 #include "docgen/ResultScreenLayout.h"
 
 #include "common/Clock.h"
-#include "common/Config.h"
 #include "docgen/SigningPeriod.h"
+#include "firm/FirmProfile.h"
 
 // How the result screen of this generator looks and which template it fills.
 const ResultScreenLayout kCriminalEngagementResultLayout = {"CriminalEngagementResultForm",
@@ -48,7 +48,7 @@ QList<FillStep> CriminalFillList()
         FillField(QStringLiteral("{律师的执业证号}"), QStringLiteral("律师的执业证号")),
         FillField(QStringLiteral("{乙方提供法律服务的阶段或内容}"), QStringLiteral("乙方提供法律服务的阶段或内容")),
         FillField(QStringLiteral("{合同签订日期}"), QStringLiteral("合同签订日期")),
-        FillField(QStringLiteral("{委托费用}"), QStringLiteral("委托费用")),
+        FillAmountInWords(QStringLiteral("{委托费用}"), QStringLiteral("委托费用")),
         FillField(QStringLiteral("{费用的支付条件或日期}"), QStringLiteral("费用的支付条件或日期")),
         FillField(QStringLiteral("{合同签订期间}"), QStringLiteral("合同签订期间")),
     };
@@ -100,8 +100,11 @@ CriminalEngagementForm::CriminalEngagementForm(QWidget* parent)
 
 void CriminalEngagementForm::onActivate()
 {
-    setText(QStringLiteral("乙方"), Config::FirmName);
-    setText(QStringLiteral("乙方指派的律师1"), Config::DefaultLawyerName);
+    // The firm and its default signer from the firm's profile (empty without
+    // one, so that "生成" asks for them).
+    const FirmProfile firm = LoadFirmProfile();
+    setText(QStringLiteral("乙方"), firm.name);
+    setText(QStringLiteral("乙方指派的律师1"), firm.defaultLawyer().name);
     setText(QStringLiteral("合同签订期间"), SigningPeriodText(Clock::today()));
     // The firm's standard clauses come with each new screen; later activations
     // leave whatever the lawyer has made of them.
@@ -114,4 +117,14 @@ void CriminalEngagementForm::onActivate()
 void CriminalEngagementForm::generate()
 {
     showResult(CriminalFillList(), QStringLiteral("{第二条以后的条款}"), kClauses);
+}
+
+// Everything the contract's first article shows, but the second and third
+// lawyer; the clauses after article 2 may be left out on purpose.
+QList<GeneratorForm::RequiredField> CriminalEngagementForm::requiredFields() const
+{
+    QList<RequiredField> fields =
+        SameNames({"合同编号", "甲方", "犯罪嫌疑人或被告人", "乙方", "乙方指派的律师1", "律师的执业证号",
+                   "乙方提供法律服务的阶段或内容", "合同签订日期", "委托费用", "费用的支付条件或日期", "合同签订期间"});
+    return fields;
 }

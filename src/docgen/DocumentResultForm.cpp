@@ -4,6 +4,8 @@
 #include "frame/FrameParts.h"
 #include "frame/ToolForm.h"
 #include "frame/Twips.h"
+#include "common/AmountInWords.h"
+#include "common/Clock.h"
 #include "common/ShowMessage.h"
 #include "docgen/DocumentView.h"
 #include "documents/FileDialog.h"
@@ -11,6 +13,7 @@
 #include "documents/TemplateDocument.h"
 #include "documents/output/DocumentOutput.h"
 #include "documents/output/DocumentPrinting.h"
+#include "firm/FirmProfile.h"
 
 #include <QFileInfo>
 #include <QFrame>
@@ -29,6 +32,22 @@ constexpr int kButtonWidth = 1455;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonPitch = 1560;
 constexpr int kFooterHeight = 612;
+
+// How a saved document is named: the document, its first party (with a
+// word before it) and the day, "律师函（违约）-致张三-2026-12-13.docx".
+struct SaveName {
+    const char* resultForm;
+    const char* document;
+    const char* partyField;
+    const char* partyPrefix;
+};
+constexpr SaveName kSaveNames[] = {
+    {"BreachLetterResultForm", "律师函（违约）", "致函方", "致"},
+    {"InfringementLetterResultForm", "律师函（侵权）", "致函方", "致"},
+    {"BailApplicationResultForm", "取保候审申请书", "犯罪嫌疑人姓名", ""},
+    {"CivilEngagementResultForm", "委托律师合同（民事）", "甲方", ""},
+    {"CriminalEngagementResultForm", "委托律师合同（刑事）", "甲方", ""},
+};
 
 Qt::WindowFlags resultWindowFlags(const ResultScreenLayout& layout)
 {
@@ -151,7 +170,12 @@ void DocumentResultForm::fill()
         document->setUndoRedoEnabled(false);
         for (const FillStep& step : m_fillList) {
             if (step.kind == FillStep::Field) {
-                FillPlaceholder(*document, step.placeholder, fieldText(step.field));
+                const QString text = fieldText(step.field);
+                FillPlaceholder(*document, step.placeholder, step.inWords ? CapitalsOrAsTyped(text) : text);
+                // Any amount field may also be asked for in capitals: "{欠款金额大写}".
+                QString inWords = step.placeholder;
+                inWords.insert(inWords.size() - 1, QStringLiteral("大写"));
+                FillPlaceholder(*document, inWords, CapitalsOrAsTyped(text));
                 continue;
             }
             // With no lawyer named, the note that handwritten names are
@@ -167,6 +191,10 @@ void DocumentResultForm::fill()
             QTextCursor cursor(document.get());
             PasteAtPlaceholder(cursor, m_pastePlaceholder, m_pastedBlock);
         }
+        // Last, the firm's particulars from its profile, read now so that an
+        // edit of the profile counts; they may stand in the pasted clauses too.
+        for (const auto& [placeholder, text] : FirmPlaceholders(LoadFirmProfile()))
+            FillPlaceholder(*document, placeholder, text);
         document->setUndoRedoEnabled(true);
         document->setModified(false);
         QTextDocument* filled = document.release();
@@ -190,9 +218,27 @@ void DocumentResultForm::printDocument()
     PrintDocument(*m_view->document());
 }
 
+QString DocumentResultForm::suggestedFileName() const
+{
+    QStringList parts;
+    const QString form = QString::fromUtf8(m_layout->className);
+    for (const SaveName& name : kSaveNames) {
+        if (form != QLatin1String(name.resultForm))
+            continue;
+        parts << QString::fromUtf8(name.document);
+        const QString party = m_input.text(QString::fromUtf8(name.partyField)).simplified();
+        if (!party.isEmpty())
+            parts << QString::fromUtf8(name.partyPrefix) + party;
+    }
+    if (parts.isEmpty())
+        parts << QString::fromUtf8(m_layout->templateName);
+    parts << Clock::today().toString(QStringLiteral("yyyy-MM-dd"));
+    return SafeFileName(parts.join(QLatin1Char('-'))) + QStringLiteral(".docx");
+}
+
 void DocumentResultForm::saveDocument()
 {
-    const QString path = ShowFileDialog(QStringLiteral("save"), QStringLiteral("保存文件"), QStringLiteral("*.doc"));
+    const QString path = ShowFileDialog(QStringLiteral("save"), QStringLiteral("保存文件"), suggestedFileName());
     if (path.isEmpty())
         return;
     // What the chosen format cannot hold is named before anything is

@@ -15,12 +15,19 @@ struct ResultScreenLayout;
 // One step of a result screen's fill list, in order.
 struct FillStep {
     enum Kind { Field, LawyerNoteRule } kind;
-    QString placeholder; // "{甲方}"
-    QString field;       // input-screen control whose current text fills it ("甲方"); lists: selected item's text
+    QString placeholder;  // "{甲方}"
+    QString field;        // input-screen control whose current text fills it ("甲方"); lists: selected item's text
+    bool inWords = false; // a 大写 row: a plain amount is written in financial capitals
 };
 inline FillStep FillField(const QString& placeholder, const QString& field)
 {
     return {FillStep::Field, placeholder, field};
+}
+// A row that asks for 大写: "50000" fills it as "伍万元整", an amount already
+// in words ("人民币贰万元整") as typed.
+inline FillStep FillAmountInWords(const QString& placeholder, const QString& field)
+{
+    return {FillStep::Field, placeholder, field, true};
 }
 // The contracts' rule: if 乙方指派的律师1..3 are all empty, every "（律师姓名手写无效）"
 // is removed, else every "（必填）".
@@ -33,7 +40,8 @@ inline FillStep LawyerNoteRule()
 // `模板`, with "打印", "另存为" and "返回". Caption, border, sizes, the template,
 // the hint panel `提示框` and the objectName come from the generator's layout.
 // On its first showing it loads the template, fills it from `input`'s fields
-// following `fillList`, pastes the block (if set) over its placeholder, and
+// following `fillList` (and every "{X大写}" with the field of "{X}" in
+// financial capitals), pastes the block (if set) over its placeholder, and
 // hides the hint panel. The user may edit the document before printing or
 // saving it; every opening starts again from the unfilled template.
 class DocumentResultForm : public QDialog {
@@ -50,6 +58,8 @@ public:
     void printDocument();
     // "另存为": asks for a file name and saves in the format its extension names.
     void saveDocument();
+    // The name the save dialog offers: document, first party, today.
+    QString suggestedFileName() const;
 
     // "返回", Esc and the close box: a document changed since it was made or
     // last saved asks "保存 / 放弃 / 取消" first.

@@ -4,9 +4,12 @@
 #include "docgen/WrappedTextButton.h"
 #include "documents/TemplateDocument.h"
 #include "documents/docx/reader/DocxPicture.h"
+#include "firm/FirmProfile.h"
 #include "frame/Twips.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -75,15 +78,69 @@ void GeneratorForm::loadClauses(const QString& blockName, const QString& templat
     QTextEdit* target = block(blockName);
     try {
         LoadClauses(*target, templateName);
+        fillFirmParticulars(blockName);
     } catch (const TemplateError& error) {
         target->clear();
         ShowMessage(error.message() + QStringLiteral("\n第二条以后的条款暂为空白，可直接输入。"), QMessageBox::Warning);
     }
 }
 
+void GeneratorForm::fillFirmParticulars(const QString& blockName)
+{
+    QTextEdit* target = block(blockName);
+    if (!target)
+        return;
+    QTextDocument* document = target->document();
+    const bool undo = document->isUndoRedoEnabled();
+    document->setUndoRedoEnabled(false);
+    for (const auto& [placeholder, text] : FirmPlaceholders(LoadFirmProfile()))
+        FillPlaceholder(*document, placeholder, text);
+    document->setUndoRedoEnabled(undo);
+    document->setModified(false);
+}
+
+bool GeneratorForm::confirmMissingFields()
+{
+    QStringList missing;
+    for (const auto& [name, shown] : requiredFields()) {
+        QWidget* control = this->control(name);
+        QString text;
+        if (auto* edit = qobject_cast<QTextEdit*>(control))
+            text = edit->toPlainText();
+        else if (auto* line = qobject_cast<QLineEdit*>(control))
+            text = line->text();
+        else if (auto* box = qobject_cast<QComboBox*>(control))
+            text = box->currentText();
+        if (text.trimmed().isEmpty())
+            missing << shown;
+    }
+    if (missing.isEmpty())
+        return true;
+    const int answer = AskMessage(
+        QStringLiteral("以下栏目尚未填写：%1。仍要生成吗？").arg(missing.join(QStringLiteral("、"))),
+        QStringLiteral("未填写的栏目在文书中将是空白。"), {QStringLiteral("返回填写"), QStringLiteral("仍要生成")}, 0);
+    return answer == 1;
+}
+
+void SetIfEmpty(ToolForm& form, const QString& name, const QString& text)
+{
+    if (form.text(name).isEmpty() && !text.isEmpty())
+        form.setText(name, text);
+}
+
+QList<GeneratorForm::RequiredField> SameNames(std::initializer_list<const char*> names)
+{
+    QList<GeneratorForm::RequiredField> fields;
+    for (const char* name : names)
+        fields.append({QString::fromUtf8(name), QString::fromUtf8(name)});
+    return fields;
+}
+
 void GeneratorForm::showResult(const QList<FillStep>& fills, const QString& placeholder, const QString& blockName)
 {
     Q_ASSERT_X(screenInfo().resultLayout, "GeneratorForm", "generator registered without its result layout");
+    if (!confirmMissingFields())
+        return;
     DocumentResultForm result(*screenInfo().resultLayout, *this, fills, this);
     if (const QTextEdit* source = block(blockName))
         result.setPastedBlock(placeholder, CopyWholeDocument(*source->document()));

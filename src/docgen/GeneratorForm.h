@@ -3,6 +3,7 @@
 #include "frame/ToolForm.h"
 
 #include <initializer_list>
+#include <utility>
 
 class QTextEdit;
 
@@ -12,6 +13,11 @@ class QTextEdit;
 // result screen with that block carried along.
 class GeneratorForm : public ToolForm {
     Q_OBJECT
+public:
+    // A field that fills the document's body and must not be left empty:
+    // control name and the name the question gives it (usually the same).
+    using RequiredField = std::pair<QString, QString>;
+
 protected:
     using ToolForm::ToolForm;
 
@@ -37,8 +43,27 @@ protected:
     // formatting included, over `placeholder`. The block is handed over
     // directly, so whatever the user had copied stays on the clipboard.
     // This screen's defaults are applied again when the result screen closes.
-    void showResult(const QList<FillStep>& fills, const QString& placeholder, const QString& blockName);
+    // Before anything is made, the fields of requiredFields() still empty
+    // are named in a question whose default, "返回填写", makes nothing.
+    void showResult(const QList<FillStep>& fills, const QString& placeholder = {}, const QString& blockName = {});
+
+    // The fields that fill the document's body and must not be left empty.
+    virtual QList<RequiredField> requiredFields() const = 0;
+    // Names the required fields still empty and asks whether to generate
+    // anyway; true to go on.
+    bool confirmMissingFields();
+
+    // The firm's particulars over their placeholders in the block (the bank
+    // account in the standard clauses), so that the lawyer sees them.
+    void fillFirmParticulars(const QString& blockName);
 };
+
+// Sets the field `name` to `text` when it is empty (a default that does not
+// overwrite what the lawyer typed).
+void SetIfEmpty(ToolForm& form, const QString& name, const QString& text);
+
+// Required fields named by their control names, shown as they are.
+QList<GeneratorForm::RequiredField> SameNames(std::initializer_list<const char*> names);
 
 // Empties the block and leaves `count` empty paragraphs in it.
 void SetEmptyParagraphs(QTextEdit& block, int count);

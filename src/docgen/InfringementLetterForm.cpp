@@ -3,6 +3,7 @@
 
 #include "common/Clock.h"
 #include "common/Dates.h"
+#include "firm/FirmProfile.h"
 
 #include <QTextEdit>
 
@@ -85,9 +86,24 @@ InfringementLetterForm::InfringementLetterForm(QWidget* parent)
 void InfringementLetterForm::onActivate()
 {
     setText(QStringLiteral("致函时间"), ChineseDate(Clock::today()));
+    // The signing lawyer and how to reach the firm, from its profile, where
+    // the lawyer has not typed another.
+    const FirmProfile firm = LoadFirmProfile();
+    const FirmLawyer lawyer = firm.defaultLawyer();
+    SetIfEmpty(*this, QStringLiteral("律师姓名"), lawyer.name);
+    SetIfEmpty(*this, QStringLiteral("联系方式"), lawyer.phone.isEmpty() ? firm.telephone : lawyer.phone);
 }
 
 void InfringementLetterForm::generate()
 {
     showResult(InfringementFillList(), QStringLiteral("{事情经过}"), QStringLiteral("OLE1"));
+}
+
+// Every field the letter shows, and the course of events.
+QList<GeneratorForm::RequiredField> InfringementLetterForm::requiredFields() const
+{
+    QList<RequiredField> fields = SameNames(
+        {"致函方", "委托方", "侵权类型", "律师姓名", "侵权发生日", "欠款金额", "答复时间", "联系方式", "致函时间"});
+    fields.append({QStringLiteral("OLE1"), QStringLiteral("事情经过")});
+    return fields;
 }

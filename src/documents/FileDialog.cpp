@@ -4,12 +4,16 @@
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <optional>
 
 namespace {
@@ -24,11 +28,64 @@ struct FilterEntry {
     const char* suffix;
 };
 const FilterEntry kSaveFilters[] = {
-    {"Word文件(*.doc)", "doc"},
     {"Word文档(*.docx)", "docx"},
+    {"Word文件(*.doc)", "doc"},
     {"PDF文件(*.pdf)", "pdf"},
+    {"所有文件(*.*)", "docx"},
+};
+const FilterEntry kOpenFilters[] = {
+    {"Word文件(*.doc;*.docx)", "doc"},
     {"所有文件(*.*)", "doc"},
 };
+
+FileDialogOffer& lastOffer()
+{
+    static FileDialogOffer offer;
+    return offer;
+}
+
+// Where and in which type the last document was saved.
+const QString kLastFolderKey = QStringLiteral("保存文件/上次的文件夹");
+const QString kLastTypeKey = QStringLiteral("保存文件/上次的类型");
+
+const FilterEntry& rememberedType()
+{
+    const QString suffix = QSettings().value(kLastTypeKey).toString();
+    for (const FilterEntry& entry : kSaveFilters)
+        if (suffix == QLatin1String(entry.suffix))
+            return entry;
+    return kSaveFilters[0];
+}
+
+QString rememberedFolder()
+{
+    const QString folder = QSettings().value(kLastFolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+void rememberSave(const QString& path)
+{
+    const QFileInfo saved(path);
+    QSettings settings;
+    settings.setValue(kLastFolderKey, saved.absolutePath());
+    const QString suffix = saved.suffix().toLower();
+    for (const FilterEntry& entry : kSaveFilters)
+        if (suffix == QLatin1String(entry.suffix))
+            settings.setValue(kLastTypeKey, suffix);
+}
+
+// The initial name with the chosen type's extension in place of its own.
+QString withSuffix(const QString& name, const QString& suffix)
+{
+    const QFileInfo info(name);
+    for (const FilterEntry& entry : kSaveFilters)
+        if (info.suffix().compare(QLatin1String(entry.suffix), Qt::CaseInsensitive) == 0)
+            return name.left(name.size() - info.suffix().size()) + suffix;
+    return name;
+}
 
 // Qt's dialog asks before replacing a file, but in English; this one asks
 // in Chinese and, on "否", stays open for another name.
@@ -153,7 +210,7 @@ private:
     }
 };
 
-QString runDialog(const QString& mode, const QString& title, const QString& initialName)
+QString runDialog(const QString& mode, const QString& title)
 {
     const bool opening = mode.toUpper() == QLatin1String("OPEN");
     DocumentFileDialog dialog(nullptr, title);
@@ -162,16 +219,21 @@ QString runDialog(const QString& mode, const QString& title, const QString& init
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
 
     QStringList filters;
+    QString filter;
     if (opening) {
-        filters << QString::fromUtf8(kSaveFilters[0].filter) << QString::fromUtf8(kSaveFilters[3].filter);
+        for (const FilterEntry& entry : kOpenFilters)
+            filters << QString::fromUtf8(entry.filter);
+        filter = filters.first();
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         for (const FilterEntry& entry : kSaveFilters)
             filters << QString::fromUtf8(entry.filter);
+        const FilterEntry& type = rememberedType();
+        filter = QString::fromUtf8(type.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("doc"));
+        dialog.setDefaultSuffix(QString::fromLatin1(type.suffix));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
             for (const FilterEntry& entry : kSaveFilters)
                 if (filter == QString::fromUtf8(entry.filter))
@@ -185,10 +247,12 @@ QString runDialog(const QString& mode, const QString& title, const QString& init
     dialog.setLabelText(QFileDialog::Accept, opening ? QStringLiteral("打开") : QStringLiteral("保存"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
     dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.first());
+    dialog.selectNameFilter(filter);
+    if (!opening)
+        dialog.setDirectory(lastOffer().folder);
     // "*.doc" is a pattern, not a name: the filter already shows it.
-    if (!initialName.isEmpty() && !initialName.contains(QLatin1Char('*')) && !initialName.contains(QLatin1Char('?')))
-        dialog.selectFile(initialName);
+    if (!lastOffer().name.isEmpty())
+        dialog.selectFile(lastOffer().name);
 
     if (dialog.exec() != QDialog::Accepted)
         return {};
@@ -201,15 +265,41 @@ void SetNextFileName(const QString& path)
     nextFileName() = path;
 }
 
+FileDialogOffer LastFileDialogOffer()
+{
+    return lastOffer();
+}
+
+QString SafeFileName(const QString& name)
+{
+    static const QRegularExpression refused(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f])"));
+    return QString(name).replace(refused, QStringLiteral("_")).trimmed();
+}
+
 QString ShowFileDialog(const QString& mode, const QString& title, const QString& initialName)
 {
+    const bool saving = mode.toUpper() != QLatin1String("OPEN");
+    const bool pattern = initialName.contains(QLatin1Char('*')) || initialName.contains(QLatin1Char('?'));
+    if (saving) {
+        const FilterEntry& type = rememberedType();
+        lastOffer() = {rememberedFolder(),
+                       pattern ? QString() : withSuffix(initialName, QString::fromLatin1(type.suffix)),
+                       QString::fromUtf8(type.filter)};
+    } else {
+        lastOffer() = {QString(), pattern ? QString() : initialName, QString::fromUtf8(kOpenFilters[0].filter)};
+    }
     if (nextFileName()) {
         const QString name = *nextFileName();
         nextFileName().reset();
+        if (saving && !name.isEmpty())
+            rememberSave(name);
         return name;
     }
     try {
-        return runDialog(mode, title, initialName);
+        const QString path = runDialog(mode, title);
+        if (saving && !path.isEmpty())
+            rememberSave(path);
+        return path;
     } catch (...) {
         ShowMessage(QStringLiteral("未知原因导致操作失败！"), QMessageBox::Critical);
         return {};

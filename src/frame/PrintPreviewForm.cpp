@@ -1,7 +1,7 @@
 #include "frame/PrintPreviewForm.h"
 
-#include "common/Config.h"
 #include "common/ShowMessage.h"
+#include "firm/FirmProfile.h"
 #include "frame/AppStyle.h"
 #include "frame/Twips.h"
 
@@ -22,7 +22,7 @@ QString& outputFile()
     return path;
 }
 
-// The watermark: the maker's web address once, pale blue, diagonally from the
+// The watermark: the firm's web address (none without one) once, pale blue, diagonally from the
 // lower left to the upper right of a 967 x 836 pixel picture (120 dpi) drawn
 // at the window's top-left corner. `dpi` is the resolution of the device
 // painted on, so the picture has the same size on screen and on paper.
@@ -40,7 +40,7 @@ void drawWatermark(QPainter& painter, double dpi)
     painter.setPen(QColor(205, 225, 250));
     const double diagonal = std::hypot(picture.width(), picture.height());
     painter.drawText(QRectF(-diagonal / 2, -60 * scale, diagonal, 120 * scale), Qt::AlignCenter,
-                     Config::WebAddressShown);
+                     WebsiteShown(LoadFirmProfile()));
     painter.restore();
 }
 } // namespace

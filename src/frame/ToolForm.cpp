@@ -1,11 +1,11 @@
 #include "frame/ToolForm.h"
 
 #include "common/CalculationStopped.h"
-#include "common/Config.h"
 #include "common/Hyperlink.h"
 #include "common/Numbers.h"
 #include "common/PrintText.h"
 #include "common/ShowMessage.h"
+#include "firm/FirmProfile.h"
 #include "frame/AppStyle.h"
 #include "frame/FieldWatch.h"
 #include "frame/FrameParts.h"
@@ -45,7 +45,8 @@ constexpr int kButtonWidth = 1335;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonPitch = 1680;
 
-// The blue link label that opens the maker's home page.
+// The blue link label that opens the firm's web site (read when clicked, so
+// that it follows the firm's profile).
 class LinkLabel : public QLabel {
 public:
     LinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
@@ -54,14 +55,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            OpenUrl(Config::WebAddress);
+            if (const QString address = WebsiteUrl(LoadFirmProfile()); !address.isEmpty())
+                OpenUrl(address);
     }
 };
 } // namespace
 
 QLabel* MakeLinkLabel(QWidget* parent)
 {
-    auto* link = new LinkLabel(Config::WebAddressShown, parent);
+    // Without a web address of the firm there is nothing to open: the label
+    // stays, empty and hidden.
+    auto* link = new LinkLabel(WebsiteShown(LoadFirmProfile()), parent);
+    link->setVisible(!link->text().isEmpty());
     link->setObjectName(QStringLiteral("主页"));
     link->setAutoFillBackground(true);
     QPalette palette = link->palette();
@@ -76,11 +81,12 @@ void FitLinkOverFooter(QLabel* link, const QLabel* footer)
     if (!link || !footer)
         return;
     const QString secondLine = footer->text().section(QLatin1Char('\n'), 1, 1);
-    const int address = secondLine.indexOf(Config::WebAddressShown);
+    const QString shown = link->text();
+    const int address = shown.isEmpty() ? -1 : int(secondLine.indexOf(shown));
     int width = link->sizeHint().width();
     if (address >= 0) {
-        const int addressEnd = footer->x() + footer->fontMetrics().horizontalAdvance(
-                                                 secondLine.left(address + Config::WebAddressShown.size()));
+        const int addressEnd =
+            footer->x() + footer->fontMetrics().horizontalAdvance(secondLine.left(address + shown.size()));
         width = std::max(width, addressEnd - link->x());
     }
     width = std::clamp(width, 1, link->width());
@@ -89,7 +95,7 @@ void FitLinkOverFooter(QLabel* link, const QLabel* footer)
 
 QLabel* MakeFooterLine(QWidget* parent)
 {
-    auto* footer = new QLabel(Config::FooterText(), parent);
+    auto* footer = new QLabel(FirmFooterText(LoadFirmProfile()), parent);
     footer->setObjectName(QStringLiteral("FooterLine"));
     footer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return footer;

@@ -1,7 +1,8 @@
 #include "shell/HomeForm.h"
 
-#include "common/Config.h"
 #include "common/Hyperlink.h"
+#include "firm/FirmProfile.h"
+#include "firm/FirmProfileDialog.h"
 #include "frame/AppStyle.h"
 #include "frame/ControlTable.h"
 #include "frame/HandCursor.h"
@@ -28,8 +29,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            OpenUrl(Config::DownloadAddress);
+            if (const QString address = DownloadUrl(LoadFirmProfile()); !address.isEmpty())
+                OpenUrl(address);
     }
+};
+// Buttons of the home screen that open a dialog rather than a tool screen.
+const QList<HomeAction> kHomeActions = {
+    {"事务所信息按钮", "事务所信息", "实 用 工 具"},
 };
 } // namespace
 
@@ -45,7 +51,7 @@ HomeForm::HomeForm(QWidget* parent)
 
     m_panel = new QWidget(this);
     m_panel->setObjectName(QStringLiteral("大图框"));
-    const HomeLayout layout = LayOutHome(ScreenRegistry::Entries());
+    const HomeLayout layout = LayOutHome(ScreenRegistry::Entries(), kHomeActions);
     m_panel->setGeometry(TwipsRect(120, 120, 10452, layout.panelHeight));
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->setObjectName(QStringLiteral("滚动条"));
@@ -77,6 +83,10 @@ void HomeForm::buildCategories(const HomeLayout& layout)
         label->setAlignment(Qt::AlignCenter);
     }
     for (const HomeButtonPlace& place : layout.buttons) {
+        if (place.action) {
+            buildAction(*place.action, place.topLeft);
+            continue;
+        }
         const ScreenEntry& tool = *place.entry;
         auto* button = static_cast<QPushButton*>(
             BuildControl(m_panel, {Ctl::Button, tool.button, tool.buttonCaption, place.topLeft.x(), place.topLeft.y(),
@@ -91,6 +101,30 @@ void HomeForm::buildCategories(const HomeLayout& layout)
     }
 }
 
+void HomeForm::buildAction(const HomeAction& action, QPoint topLeft)
+{
+    auto* button =
+        static_cast<QPushButton*>(BuildControl(m_panel, {Ctl::Button, action.button, action.caption, topLeft.x(),
+                                                         topLeft.y(), kHomeButtonWidth, kHomeButtonHeight}));
+    UseHandCursor(button, HandWhen::Moving);
+    // The home screen stays; its contact line follows the saved profile.
+    connect(button, &QPushButton::clicked, this, [this] {
+        FirmProfileDialog dialog(this);
+        if (dialog.exec() == QDialog::Accepted)
+            refreshFooter();
+    });
+}
+
+void HomeForm::refreshFooter()
+{
+    const FirmProfile firm = LoadFirmProfile();
+    if (auto* link = m_panel->findChild<QLabel*>(QStringLiteral("主页")))
+        link->setVisible(!firm.downloadAddress.isEmpty());
+    const QString contact = !firm.email.isEmpty() ? firm.email : firm.telephone;
+    if (auto* line = m_panel->findChild<QLabel*>(QStringLiteral("联系方式")))
+        line->setText(QStringLiteral("联系我们：") + OrNotFilledIn(contact));
+}
+
 void HomeForm::buildFooter()
 {
     BuildControl(m_panel, {Ctl::Box, "", "", 120, 6840, 4932, 732});
@@ -102,6 +136,8 @@ void HomeForm::buildFooter()
     link->setPalette(palette);
     link->setGeometry(TwipsRect(240, 7080, 1140, 228));
     UseHandCursor(link, HandWhen::Moving);
-    BuildControl(m_panel, {Ctl::Label, "联系方式", "", 1920, 7080, 2892, 252})
-        ->setProperty("text", QStringLiteral("联系我们：") + Config::ContactEmail);
+    BuildControl(m_panel, {Ctl::Label, "联系方式", "", 1920, 7080, 2892, 252});
+    // Both follow the firm's profile: without a download address there is no
+    // link, without an e-mail address or telephone the line asks for them.
+    refreshFooter();
 }

@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class QScrollBar;
+struct HomeAction;
 struct HomeLayout;
 
 // The start-up screen: a button for every registered tool screen under framed
@@ -15,9 +16,12 @@ public:
 
     QWidget* panel() const { return m_panel; }
     QScrollBar* scrollBar() const { return m_scrollBar; }
+    // The download link and contact line again from the firm's profile.
+    void refreshFooter();
 
 private:
     void buildCategories(const HomeLayout& layout);
+    void buildAction(const HomeAction& action, QPoint topLeft);
     void buildFooter();
 
     QWidget* m_panel;

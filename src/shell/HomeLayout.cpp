@@ -26,7 +26,7 @@ constexpr int kPanelBottomMargin = 240;
 constexpr int kFixedPanelHeight = 8172;
 } // namespace
 
-HomeLayout LayOutHome(const QList<ScreenEntry>& entries)
+HomeLayout LayOutHome(const QList<ScreenEntry>& entries, const QList<HomeAction>& actions)
 {
     HomeLayout layout;
     for (const FixedBox& fixed : kFixedBoxes)
@@ -35,21 +35,25 @@ HomeLayout LayOutHome(const QList<ScreenEntry>& entries)
 
     // The flowing buttons, grouped by category in the order of first mention.
     QList<QString> categories;
-    QList<QList<const ScreenEntry*>> members;
-    for (const ScreenEntry& entry : entries) {
-        if (entry.buttonLeft >= 0 && entry.buttonTop >= 0) {
-            layout.buttons.append({&entry, QPoint(entry.buttonLeft, entry.buttonTop)});
-            continue;
-        }
-        const QString category = QString::fromUtf8(entry.category);
+    QList<QList<HomeButtonPlace>> members; // places still to be set
+    const auto addFlowing = [&](const char* heading, const HomeButtonPlace& button) {
+        const QString category = QString::fromUtf8(heading);
         qsizetype index = categories.indexOf(category);
         if (index < 0) {
             categories.append(category);
-            members.append(QList<const ScreenEntry*>());
+            members.append(QList<HomeButtonPlace>());
             index = categories.size() - 1;
         }
-        members[index].append(&entry);
+        members[index].append(button);
+    };
+    for (const ScreenEntry& entry : entries) {
+        if (entry.buttonLeft >= 0 && entry.buttonTop >= 0)
+            layout.buttons.append({&entry, QPoint(entry.buttonLeft, entry.buttonTop)});
+        else
+            addFlowing(entry.category, {&entry, QPoint()});
     }
+    for (const HomeAction& action : actions)
+        addFlowing(action.category, {nullptr, QPoint(), &action});
 
     int rowTop = kFlowTop;
     for (qsizetype first = 0; first < categories.size(); first += 3) {
@@ -59,9 +63,11 @@ HomeLayout LayOutHome(const QList<ScreenEntry>& entries)
             const int count = static_cast<int>(members[i].size());
             const int height = kFirstButtonOffset + (count - 1) * kButtonPitch + kHomeButtonHeight + kBoxBottomMargin;
             layout.boxes.append({categories[i], QRect(left, rowTop, kBoxWidth, height)});
-            for (int n = 0; n < count; ++n)
-                layout.buttons.append(
-                    {members[i][n], QPoint(left + 120, rowTop + kFirstButtonOffset + n * kButtonPitch)});
+            for (int n = 0; n < count; ++n) {
+                HomeButtonPlace place = members[i][n];
+                place.topLeft = QPoint(left + 120, rowTop + kFirstButtonOffset + n * kButtonPitch);
+                layout.buttons.append(place);
+            }
             rowHeight = std::max(rowHeight, height);
         }
         rowTop += rowHeight + kRowGap;

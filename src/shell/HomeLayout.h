@@ -13,9 +13,17 @@ struct HomeBox {
     QString heading;
     QRect box;
 };
+// A home button that opens a dialog of the program rather than a registered
+// screen (事务所信息); it flows into the box of its category like a screen's.
+struct HomeAction {
+    const char* button; // objectName
+    const char* caption;
+    const char* category;
+};
 struct HomeButtonPlace {
-    const ScreenEntry* entry;
+    const ScreenEntry* entry; // null for an action
     QPoint topLeft;
+    const HomeAction* action = nullptr;
 };
 struct HomeLayout {
     QList<HomeBox> boxes;
@@ -26,4 +34,4 @@ struct HomeLayout {
 inline constexpr int kHomeButtonWidth = 3012;
 inline constexpr int kHomeButtonHeight = 495;
 
-HomeLayout LayOutHome(const QList<ScreenEntry>& entries);
+HomeLayout LayOutHome(const QList<ScreenEntry>& entries, const QList<HomeAction>& actions = {});

@@ -1,5 +1,6 @@
 #include "shell/RobberySentenceForm.h"
 
+#include "firm/FirmProfile.h"
 #include "frame/AppStyle.h"
 #include "frame/ControlTable.h"
 #include "frame/FrameParts.h"
@@ -22,8 +23,12 @@ RobberySentenceForm::RobberySentenceForm(QWidget* parent)
     setWindowTitle(QStringLiteral("判断刑期之抢劫"));
     setFixedSize(Twips(8124), Twips(5928));
 
-    auto* notice =
-        static_cast<QLabel*>(BuildControl(this, {Ctl::Label, "", "暂时只对Orvanta所律师开放", 720, 600, 6012, 612}));
+    // Open to the firm's own lawyers only; the notice names the firm of the
+    // profile, or none.
+    const QString firm = LoadFirmProfile().name;
+    auto* notice = static_cast<QLabel*>(BuildControl(this, {Ctl::Label, "", "", 720, 600, 6012, 612}));
+    notice->setText(firm.isEmpty() ? QStringLiteral("暂时只对本所律师开放")
+                                   : QStringLiteral("暂时只对%1律师开放").arg(firm));
     notice->setFont(SongFont(25.8));
     notice->setAlignment(Qt::AlignCenter);
     BuildControls(this, {

@@ -4,9 +4,11 @@
 #include "documents/FileDialog.h"
 #include "support/ScreenDriver.h"
 
+#include <QAbstractButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -22,13 +24,31 @@ inline void TypeInBlock(QTextEdit* block, const QString& text)
     TypeKeys(block, text);
 }
 
+// Answers the next modal window with `answer`; when that is the question
+// about fields left empty, answers it "仍要生成" first (a test that leaves
+// fields empty on purpose wants the document all the same).
+inline void OnResultScreen(std::function<void(QWidget*)> answer)
+{
+    OnNextModal([answer](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box && box->text().startsWith(QStringLiteral("以下栏目尚未填写"))) {
+            OnResultScreen(answer);
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("仍要生成"))
+                    button->click();
+            return;
+        }
+        answer(modal);
+    });
+}
+
 // Presses "生成" on `form` and returns a copy of the document the result
 // screen shows, then closes that screen with its "返回" button. Null when no
 // result screen opened.
 inline std::unique_ptr<QTextDocument> Generate(QWidget* form)
 {
     std::unique_ptr<QTextDocument> shown;
-    OnNextModal([&shown](QWidget* result) {
+    OnResultScreen([&shown](QWidget* result) {
         if (auto* view = result->findChild<QTextEdit*>(QStringLiteral("模板")))
             shown.reset(view->document()->clone());
         Click(result, QStringLiteral("返回按钮"));
@@ -48,7 +68,7 @@ inline QString GenerateText(QWidget* form)
 // "另存为" (the file dialog answered with that name), closes the result screen.
 inline void GenerateAndSave(QWidget* form, const QString& path)
 {
-    OnNextModal([path](QWidget* result) {
+    OnResultScreen([path](QWidget* result) {
         SetNextFileName(path);
         Click(result, QStringLiteral("另存为按钮"));
         Click(result, QStringLiteral("返回按钮"));

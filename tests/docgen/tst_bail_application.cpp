@@ -4,6 +4,7 @@
 #include "common/ShowMessage.h"
 #include "docgen/BailApplicationForm.h"
 #include "docgen/DocgenTestSupport.h"
+#include "docgen/GeneratorDriver.h"
 #include "documents/FileDialog.h"
 #include "documents/TemplateDocument.h"
 #include "documents/output/DocumentPrinting.h"
@@ -14,6 +15,7 @@
 #include <QFrame>
 #include <QMessageBox>
 #include <QPrinterInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -71,7 +73,7 @@ void fillFields(QWidget* form)
 void withResult(QWidget* form, std::function<void(QWidget*)> onResult)
 {
     bool opened = false;
-    OnNextModal([&](QWidget* result) {
+    OnResultScreen([&](QWidget* result) {
         opened = true;
         onResult(result);
         Click(result, QStringLiteral("返回按钮"));
@@ -185,6 +187,7 @@ private slots:
     {
         BailApplicationForm form;
         form.show();
+        fillFields(&form); // nothing to ask about before 生成
         MessageCapture capture;
         capture.answerNext(QStringLiteral("放弃")); // the edit is not saved
         withResult(&form, [](QWidget* result) {
@@ -239,22 +242,25 @@ private slots:
             QVERIFY2(Squeezed(*text).contains(Squeezed(QString::fromUtf8(expected))), expected);
     }
 
-    // The real dialog, answered as a user would: a name typed without an
-    // extension gets ".doc"; cancelling saves nothing and says nothing.
-    void fileDialogAddsDocAndCancelsQuietly()
+    // The real dialog, answered as a user would: .docx offered first, a name
+    // typed without an extension gets ".docx"; cancelling saves nothing and
+    // says nothing.
+    void fileDialogAddsDocxAndCancelsQuietly()
     {
+        QSettings().remove(QStringLiteral("保存文件")); // as at the first save
         QTemporaryDir folder;
         MessageCapture messages;
+        messages.answerNext(QStringLiteral("仍要生成")); // the fields left empty
         BailApplicationForm form;
         form.show();
         withResult(&form, [&](QWidget* result) {
             WhenShown<QFileDialog>(QStringLiteral("FileDialog"), [&](QFileDialog* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("保存文件"));
-                QCOMPARE(dialog->nameFilters().value(0), QStringLiteral("Word文件(*.doc)"));
                 QCOMPARE(dialog->nameFilters(),
-                         QStringList({QStringLiteral("Word文件(*.doc)"), QStringLiteral("Word文档(*.docx)"),
+                         QStringList({QStringLiteral("Word文档(*.docx)"), QStringLiteral("Word文件(*.doc)"),
                                       QStringLiteral("PDF文件(*.pdf)"), QStringLiteral("所有文件(*.*)")}));
-                QCOMPARE(dialog->defaultSuffix(), QStringLiteral("doc"));
+                QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("Word文档(*.docx)"));
+                QCOMPARE(dialog->defaultSuffix(), QStringLiteral("docx"));
                 typeFileName(dialog, folder.filePath(QStringLiteral("无扩展名")));
                 static_cast<QDialog*>(dialog)->accept();
             });
@@ -262,9 +268,10 @@ private slots:
             WhenShown<QFileDialog>(QStringLiteral("FileDialog"), [](QFileDialog* dialog) { dialog->reject(); });
             Click(result, QStringLiteral("另存为按钮"));
         });
-        QVERIFY(ReadBytes(folder.filePath(QStringLiteral("无扩展名.doc"))).startsWith("{\\rtf1"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("无扩展名.doc")});
-        QCOMPARE(messages.messages(), QStringList());
+        QVERIFY(ReadBytes(folder.filePath(QStringLiteral("无扩展名.docx"))).startsWith("PK"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("无扩展名.docx")});
+        QCOMPARE(messages.messages().filter(QStringLiteral("保存")), QStringList());
+        QSettings().remove(QStringLiteral("保存文件"));
     }
 
     // The real dialog takes the name whichever way it is given: handed over
@@ -285,7 +292,7 @@ private slots:
         QStringList buttons;
         BailApplicationForm form;
         form.show();
-        Type(&form, QStringLiteral("犯罪嫌疑人姓名"), QStringLiteral("王小明"));
+        fillFields(&form); // nothing left empty: no question before the result screen
         withResult(&form, [&](QWidget* result) {
             WhenShown<QFileDialog>(QStringLiteral("FileDialog"), [&](QFileDialog* dialog) {
                 for (auto* button : dialog->findChildren<QPushButton*>())
@@ -298,6 +305,9 @@ private slots:
                     QMetaObject::invokeMethod(dialog, "accept");
                     return;
                 }
+                // The dialog offers a name of its own: the user types over it.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->clear();
                 QWidget* target = how == QLatin1String("dialog")
                                       ? static_cast<QWidget*>(dialog)
                                       : dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -359,6 +369,7 @@ private slots:
         MessageCapture messages;
         BailApplicationForm form;
         form.show();
+        fillFields(&form); // nothing left empty: no question before the result screen
         withResult(&form, [](QWidget* result) {
             SetNextFileName(QStringLiteral("/nonexistent/folder/申请书.docx"));
             Click(result, QStringLiteral("另存为按钮"));
@@ -377,6 +388,7 @@ private slots:
         MessageCapture messages;
         BailApplicationForm form;
         form.show();
+        fillFields(&form); // nothing left empty: no question before the result screen
         fillFields(&form);
         withResult(&form, [&](QWidget* result) {
             SetPrintOutputFile(pdf);

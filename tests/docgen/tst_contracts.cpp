@@ -2,10 +2,10 @@
 // the defaults the screen offers, the notes the lawyer fields decide, the
 // firm's clauses after article 2, and the defaults coming back afterwards.
 #include "common/Clock.h"
-#include "common/Config.h"
 #include "common/ShowMessage.h"
 #include "docgen/GeneratorDriver.h"
 #include "documents/TemplateDocument.h"
+#include "support/FirmProfileFixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,7 +39,7 @@ QString ClearButtonOf(const QString& screen)
 QStringList Entries(const QString& screen)
 {
     QStringList entries = {
-        QStringLiteral("合同编号=京Orvanta2012第0415号"),
+        QStringLiteral("合同编号=京衡远2012第0415号"),
         QStringLiteral("甲方=北京丙丁科技有限公司"),
         QStringLiteral("乙方指派的律师2=李华"),
         QStringLiteral("乙方指派的律师3=赵强"),
@@ -68,17 +68,27 @@ const QString kSigningPeriod = QStringLiteral("本协议在2012年12月25日至2
 
 class ContractsTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<firmfixture::Profile> m_firm; // a made-up firm's profile
+
 private slots:
-    void init() { Clock::setToday(QDate(2012, 12, 25)); }
-    void cleanup() { Clock::reset(); }
+    void init()
+    {
+        Clock::setToday(QDate(2012, 12, 25));
+        m_firm = std::make_unique<firmfixture::Profile>();
+    }
+    void cleanup()
+    {
+        m_firm.reset();
+        Clock::reset();
+    }
 
     void freshScreenOffersTheDefaults_data() { AddContracts(); }
     void freshScreenOffersTheDefaults()
     {
         QFETCH(QString, screen);
         const auto form = OpenScreen(screen);
-        QCOMPARE(Text(form.get(), QStringLiteral("乙方")), Config::FirmName);
-        QCOMPARE(Text(form.get(), QStringLiteral("乙方指派的律师1")), Config::DefaultLawyerName);
+        QCOMPARE(Text(form.get(), QStringLiteral("乙方")), firmfixture::kName);
+        QCOMPARE(Text(form.get(), QStringLiteral("乙方指派的律师1")), firmfixture::kLawyer);
         QCOMPARE(Text(form.get(), QStringLiteral("合同签订期间")), kSigningPeriod);
         QCOMPARE(Text(form.get(), QStringLiteral("甲方")), QString());
         if (screen == kCivil) {
@@ -87,7 +97,7 @@ private slots:
         }
         const QString clauses = form->findChild<QTextEdit*>(ClausesOf(screen))->toPlainText();
         QVERIFY2(clauses.startsWith(QStringLiteral("第三条")), qPrintable(clauses));
-        QVERIFY(clauses.contains(Config::BankAccountNumber));
+        QVERIFY(clauses.contains(firmfixture::kAccount));
         QVERIFY(clauses.contains(QStringLiteral("第八条")));
     }
 
@@ -97,8 +107,8 @@ private slots:
         const auto form = OpenScreen(kCivil);
         const QString contract = GenerateText(form.get());
         QVERIFY2(contract.startsWith(QStringLiteral("案件委托合同\n")), qPrintable(contract.left(40)));
-        QVERIFY(contract.contains(QStringLiteral("乙方\n") + Config::FirmName));
-        QVERIFY(contract.contains(Config::DefaultLawyerName + QStringLiteral("  ")));
+        QVERIFY(contract.contains(QStringLiteral("乙方\n") + firmfixture::kName));
+        QVERIFY(contract.contains(firmfixture::kLawyer + QStringLiteral("  ")));
         QVERIFY(contract.contains(QStringLiteral("本合同一式二份")));
         QVERIFY(contract.contains(kSigningPeriod));
         QVERIFY(contract.contains(QStringLiteral("第三条 甲方的义务")));
@@ -152,8 +162,8 @@ private slots:
         QCOMPARE(PlaceholdersLeft(contract), QStringList());
         for (const QString& entry : entries)
             QVERIFY2(contract.contains(entry.section(u'=', 1)), qPrintable(entry));
-        QVERIFY(contract.contains(Config::DefaultLawyerName + QStringLiteral("  李华  赵强")));
-        QVERIFY(contract.contains(Config::BankAccountNumber));
+        QVERIFY(contract.contains(firmfixture::kLawyer + QStringLiteral("  李华  赵强")));
+        QVERIFY(contract.contains(firmfixture::kAccount));
     }
 
     // The saved contract, read back by an independent reader: the basic
@@ -177,12 +187,12 @@ private slots:
         QCOMPARE(PlaceholdersLeft(text), QStringList());
         for (const QString& entry : entries)
             QVERIFY2(text.contains(entry.section(u'=', 1)), qPrintable(entry));
-        QVERIFY(text.contains(QStringLiteral("\n") + Config::FirmName + QStringLiteral("\n")));
-        QVERIFY(text.contains(Config::DefaultLawyerName + QStringLiteral("  李华  赵强（律师姓名手写无效）")));
+        QVERIFY(text.contains(QStringLiteral("\n") + firmfixture::kName + QStringLiteral("\n")));
+        QVERIFY(text.contains(firmfixture::kLawyer + QStringLiteral("  李华  赵强（律师姓名手写无效）")));
         QVERIFY(text.contains(QStringLiteral("本合同一式二份")));
         QVERIFY(text.contains(kSigningPeriod));
         QVERIFY(!text.contains(QStringLiteral("（必填）")));
-        QVERIFY(text.contains(Config::BankAccountNumber));
+        QVERIFY(text.contains(firmfixture::kAccount));
         QVERIFY(text.contains(QStringLiteral("\n第三条")));
         QVERIFY(text.contains(QStringLiteral("第八条")));
     }
@@ -218,7 +228,7 @@ private slots:
         QVERIFY(lastTerm > 0);
         for (int i = lastTerm + 1; i < lines.size(); ++i)
             QVERIFY2(lines[i].isEmpty() || lines[i].contains(QStringLiteral("签字")) ||
-                         lines[i].contains(Config::FirmName),
+                         lines[i].contains(firmfixture::kName) || lines[i].contains(firmfixture::kAddress),
                      qPrintable(lines[i]));
     }
 
@@ -248,13 +258,16 @@ private slots:
         QCOMPARE(capture.messages().size(), 1);
         QVERIFY2(capture.last().contains(clauses), qPrintable(capture.last()));
         QCOMPARE(capture.icons().value(0), QMessageBox::Warning);
-        QCOMPARE(Text(form.get(), QStringLiteral("乙方")), Config::FirmName);
+        QCOMPARE(Text(form.get(), QStringLiteral("乙方")), firmfixture::kName);
         QCOMPARE(form->findChild<QTextEdit*>(ClausesOf(screen))->toPlainText(), QString());
 
+        // The fields left empty are asked about (and generated all the same).
+        capture.answerNext(QStringLiteral("仍要生成"));
         const QString contract = GenerateText(form.get());
         QVERIFY(contract.contains(QStringLiteral("第二条 特别约定")));
         QCOMPARE(PlaceholdersLeft(contract), QStringList());
-        QCOMPARE(capture.messages().size(), 1);
+        QCOMPARE(capture.messages().size(), 2);
+        QVERIFY(capture.last().startsWith(QStringLiteral("以下栏目尚未填写：")));
     }
 
     // Closing the contract brings back every default, whatever the lawyer made

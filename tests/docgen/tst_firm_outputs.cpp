@@ -134,7 +134,7 @@ private slots:
         const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
         const QString rtf = folder.filePath(QStringLiteral("saved.doc"));
         std::unique_ptr<QTextDocument> shown;
-        OnNextModal([&](QWidget* result) {
+        OnResultScreen([&](QWidget* result) {
             if (auto* view = result->findChild<QTextEdit*>(QStringLiteral("模板")))
                 shown.reset(view->document()->clone());
             SetNextFileName(saved);

@@ -1,8 +1,8 @@
 // The breach and infringement letters as a lawyer writes them: type the
 // parties and the course of events, press "生成", read the letter.
 #include "common/Clock.h"
-#include "common/Config.h"
 #include "docgen/GeneratorDriver.h"
+#include "support/FirmProfileFixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -60,9 +60,19 @@ const QString kCopiedText = QStringLiteral("二〇一一年九月一日，双方
 
 class LettersTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<firmfixture::Profile> m_firm; // a made-up firm's profile
+
 private slots:
-    void init() { Clock::setToday(QDate(2012, 4, 1)); }
-    void cleanup() { Clock::reset(); }
+    void init()
+    {
+        Clock::setToday(QDate(2012, 4, 1));
+        m_firm = std::make_unique<firmfixture::Profile>();
+    }
+    void cleanup()
+    {
+        m_firm.reset();
+        Clock::reset();
+    }
 
     void captionIsTheLettersOwn_data()
     {
@@ -113,7 +123,7 @@ private slots:
         QVERIFY(letter.contains(QStringLiteral("对方至今未付款。")));
         QVERIFY(letter.contains(QStringLiteral("人民币125,000.50元")));
         QVERIFY(letter.contains(QStringLiteral("律师 ：王明")));
-        QVERIFY(letter.contains(Config::FirmName));
+        QVERIFY(letter.contains(firmfixture::kName));
 
         const QString client = QStringLiteral("北京丙丁科技有限公司");
         QCOMPARE(letter.count(client), 2);

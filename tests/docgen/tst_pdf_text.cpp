@@ -172,7 +172,7 @@ private slots:
         const QString saved = folder.filePath(QStringLiteral("另存.pdf"));
         const QString printed = folder.filePath(QStringLiteral("打印.pdf"));
         std::unique_ptr<QTextDocument> shown;
-        OnNextModal([&](QWidget* result) {
+        OnResultScreen([&](QWidget* result) {
             if (auto* view = result->findChild<QTextEdit*>(QStringLiteral("模板")))
                 shown.reset(view->document()->clone());
             SetNextFileName(saved);

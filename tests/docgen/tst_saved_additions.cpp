@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -23,6 +24,17 @@ using namespace driver;
 using namespace support;
 
 namespace {
+// Every field of the letter filled, so that "生成" has nothing to ask about;
+// the course of events gets one line in its first paragraph.
+void FillEveryField(QWidget* form)
+{
+    for (QLineEdit* edit : form->findChildren<QLineEdit*>())
+        if (!edit->objectName().isEmpty() && edit->isEnabled() && !edit->isReadOnly() && edit->text().isEmpty())
+            edit->setText(QStringLiteral("测试内容"));
+    if (auto* block = form->findChild<QTextEdit*>(QStringLiteral("OLE1")))
+        QTextCursor(block->document()).insertText(QStringLiteral("对方至今未付款。"));
+}
+
 const QString kFirstItem = QStringLiteral("对方于2011年10月1日收货");
 const QString kSecondItem = QStringLiteral("对方至今未付款");
 const QStringList kFormats = {QStringLiteral("docx"), QStringLiteral("doc"), QStringLiteral("pdf")};
@@ -69,6 +81,7 @@ void GenerateEditAndSave(const QByteArray& picture, const char* type, QTextListF
                          const QString& folder)
 {
     const auto form = OpenScreen(QStringLiteral("BreachLetterForm"));
+    FillEveryField(form.get());
     QVERIFY(form);
     Type(form.get(), QStringLiteral("致函方"), QStringLiteral("北京甲乙商贸有限公司"));
     Type(form.get(), QStringLiteral("委托方"), QStringLiteral("北京丙丁科技有限公司"));
@@ -211,6 +224,7 @@ private slots:
         const QString docx = folder.filePath(QStringLiteral("层级.docx"));
         const QString doc = folder.filePath(QStringLiteral("层级.doc"));
         const auto form = OpenScreen(QStringLiteral("BreachLetterForm"));
+    FillEveryField(form.get());
         QStringList shown;
         OnNextModal([&](QWidget* result) {
             auto* view = qobject_cast<DocumentView*>(result->findChild<QTextEdit*>(QStringLiteral("模板")));
@@ -282,6 +296,7 @@ private slots:
         const QString kept = folder.filePath(QStringLiteral("仍存.doc"));
         const QString docx = folder.filePath(QStringLiteral("律师函.docx"));
         const auto form = OpenScreen(QStringLiteral("BreachLetterForm"));
+    FillEveryField(form.get());
         OnNextModal([&](QWidget* result) {
             auto* view = result->findChild<QTextEdit*>(QStringLiteral("模板"));
             QTextCursor cursor = view->textCursor();

@@ -2,8 +2,8 @@
 // piece and in the order the documents use them, the notes that the contract
 // filling removes, the fixed parts of each document in their order, and the
 // law they cite: statutes in force, articles quoted word for word.
-#include "common/Config.h"
 #include "documents/TemplateDocument.h"
+#include "firm/FirmProfile.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -45,7 +45,8 @@ private slots:
         QTest::addColumn<QStringList>("placeholders"); // in order of first appearance
         QTest::addColumn<QStringList>("twice");        // the ones that stand twice
         QTest::addColumn<QStringList>("inOrder");      // fixed parts, in this order
-        const QString firm = Config::FirmName;
+        // The firm's particulars are placeholders filled from its profile.
+        const QString firm = QStringLiteral("{事务所名称}");
 
         QTest::newRow("breach letter")
             << QStringLiteral("律师函违约类")
@@ -109,13 +110,13 @@ private slots:
 
         QTest::newRow("civil clauses") << QStringLiteral("委托律师合同民事类二条后") << QStringList() << QStringList()
                                        << (Split("第三条 甲方的义务,4.,第四条  乙方的义务,4.,第五条 费用")
-                                           << Config::BankAccountName << Config::BankName << Config::BankAccountNumber
+                                           << Split("户名：{开户名称},开户银行：{开户银行},账号：{银行账号}")
                                            << Split("第六条 合同的变更和解除,3.,第七条 违约责任,3.,第八条 合同有效期"));
 
         QTest::newRow("criminal clauses")
             << QStringLiteral("委托律师合同刑事类二条后") << QStringList() << QStringList()
             << (Split("第三条,承诺,第四条,接替,第五条")
-                << Config::BankAccountName << Config::BankName << Config::BankAccountNumber
+                << Split("户名：{开户名称},开户银行：{开户银行},账号：{银行账号}")
                 << Split("不予退还,第六条,通知,不予退还,第七条,住所地,第八条,办理完毕"));
     }
     void placeholdersAndFixedParts()
@@ -127,14 +128,23 @@ private slots:
 
         const std::unique_ptr<QTextDocument> document = LoadTemplate(name);
         const QString text = document->toPlainText();
-        const QStringList all = PlaceholdersInOrder(text);
+        const QStringList every = PlaceholdersInOrder(text);
+        // The firm's particulars come from its profile, not from the input
+        // screen: they are checked with the fixed parts.
+        QStringList firmPlaceholders;
+        for (const auto& [placeholder, text] : FirmPlaceholders(FirmProfile{}))
+            firmPlaceholders << placeholder;
+        QStringList all;
+        for (const QString& placeholder : every)
+            if (!firmPlaceholders.contains(placeholder))
+                all << placeholder;
         QCOMPARE(FirstAppearances(all), placeholders);
         for (const QString& placeholder : placeholders)
             QCOMPARE(all.count(placeholder), twice.contains(placeholder) ? 2 : 1);
         // Nothing that looks half like a placeholder: a stray brace would
         // survive the filling and end up in the printed document.
-        QCOMPARE(text.count(u'{'), all.size());
-        QCOMPARE(text.count(u'}'), all.size());
+        QCOMPARE(text.count(u'{'), every.size());
+        QCOMPARE(text.count(u'}'), every.size());
 
         qsizetype from = 0;
         for (const QString& part : inOrder) {

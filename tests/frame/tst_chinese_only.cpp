@@ -2,7 +2,6 @@
 // Qt's own message boxes, file dialog or context menus. Latin letters are
 // allowed only in the product name, the firm's name and addresses, file types and the
 // letters of keyboard shortcuts.
-#include "common/Config.h"
 #include "common/ShowMessage.h"
 #include "frame/AppStyle.h"
 #include "shell/HomeForm.h"
@@ -27,14 +26,11 @@ namespace {
 QString WithoutAllowed(QString text)
 {
     text.remove(QStringLiteral("Quillmere"));
-    text.remove(Config::WebAddress);
-    text.remove(Config::WebAddressShown);
-    text.remove(Config::DownloadAddress);
-    // Names are names: the firm's, also in short.
-    static const QRegularExpression firmLatin(QStringLiteral("[A-Za-z]+"));
-    text.remove(Config::FirmName);
-    text.remove(firmLatin.match(Config::FirmName).captured());
-    text.remove(Config::ContactEmail);
+    // A firm's own web, mail and download addresses (from its profile) are
+    // addresses, not words.
+    static const QRegularExpression address(
+        QStringLiteral("(https?://|www\\.)\\S+|[\\w.+-]+@[\\w.-]+"));
+    text.remove(address);
     // The loan prime rate is called LPR in the courts' and the banks' Chinese.
     text.remove(QStringLiteral("LPR"));
     static const QRegularExpression shortcut(QStringLiteral("\\t.*$|\\(&[A-Za-z]\\)|&"));

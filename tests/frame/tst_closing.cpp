@@ -90,7 +90,10 @@ private slots:
         MessageCapture capture;
         auto form = OpenScreen(QStringLiteral("BreachLetterForm"));
         bool stayed = false, closedAfterDiscard = false;
+        // The letter's fields are empty: generate all the same.
+        capture.answerNext(QStringLiteral("仍要生成"));
         OnNextModal([&](QWidget* result) {
+            capture.clear();
             auto* view = result->findChild<QTextEdit*>(QStringLiteral("模板"));
             view->moveCursor(QTextCursor::End);
             view->insertPlainText(QStringLiteral("补充一句。"));
@@ -114,7 +117,9 @@ private slots:
         QTemporaryDir folder;
         auto form = OpenScreen(QStringLiteral("BreachLetterForm"));
         bool closed = false;
+        capture.answerNext(QStringLiteral("仍要生成"));
         OnNextModal([&](QWidget* result) {
+            capture.clear();
             auto* view = result->findChild<QTextEdit*>(QStringLiteral("模板"));
             view->insertPlainText(QStringLiteral("补充一句。"));
             SetNextFileName(folder.filePath(QStringLiteral("函.docx")));

@@ -204,6 +204,7 @@ private slots:
         QVERIFY(ShowActive(form.get()));
         bool dialogShown = false, resultShown = false;
         int blocksBefore = 0, blocksAfter = 0;
+        messages.answerNext(QStringLiteral("仍要生成")); // the fields left empty
         OnNextModal([&](QWidget* result) {
             resultShown = true;
             auto* view = result->findChild<QTextEdit*>("模板");

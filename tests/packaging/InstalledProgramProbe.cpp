@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -83,8 +84,24 @@ private:
     {
         if (m_clock.elapsed() > kGiveUpMs)
             Fail(QStringLiteral("gave up at step %1").arg(m_step));
+        answerQuestions();
         if (step())
             ++m_step;
+    }
+
+    // The program's questions on the way: the offer of the firm's
+    // particulars at a first start is put off, and the fields the probe
+    // leaves empty are generated all the same.
+    void answerQuestions()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("以后再说") || button->text() == QStringLiteral("仍要生成"))
+                    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+        }
     }
 
     bool step()

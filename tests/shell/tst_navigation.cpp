@@ -1,6 +1,5 @@
 // The home screen opens every tool, and every tool brings the home screen
 // back however it is closed; "清空" reloads the tool and unloads the home.
-#include "common/Config.h"
 #include "common/Hyperlink.h"
 #include "common/Numbers.h"
 #include "common/ShowMessage.h"
@@ -9,6 +8,7 @@
 #include "shell/HomeLayout.h"
 #include "shell/Navigator.h"
 #include "shell/ScreenRegistry.h"
+#include "support/FirmProfileFixture.h"
 #include "support/ScreenDriver.h"
 
 #include <QLabel>
@@ -41,6 +41,7 @@ private slots:
 private:
     HomeForm* openHome();
     QStringList m_opened;
+    firmfixture::Profile m_firm; // a made-up firm's web site and telephone
 };
 
 void NavigationTest::init()
@@ -83,11 +84,15 @@ void NavigationTest::homeScreenLayout()
     // registered without a fixed place lengthen the panel below them. One
     // button a registered screen.
     QVERIFY(home->scrollBar()->maximum() >= 16);
-    QCOMPARE(home->scrollBar()->maximum(), qRound(LayOutHome(ScreenRegistry::Entries()).panelHeight / 500.0));
+    // Besides, the button of the firm's particulars (事务所信息), in a box
+    // of common tools.
+    const QList<HomeAction> actions = {{"事务所信息按钮", "事务所信息", "实 用 工 具"}};
+    QCOMPARE(home->scrollBar()->maximum(), qRound(LayOutHome(ScreenRegistry::Entries(), actions).panelHeight / 500.0));
     QCOMPARE(home->panel()->y(), Twips(120));
-    QCOMPARE(home->findChildren<QPushButton*>().size(), ScreenRegistry::Entries().size());
-    for (const char* heading :
-         {"诉 讼 成 本", "人 身 伤 害", "刑 事 案 件", "法 律 顾 问", "劳 动 类", "律 师 成 本", "综 合 类"}) {
+    QCOMPARE(home->findChildren<QPushButton*>().size(), ScreenRegistry::Entries().size() + 1);
+    QVERIFY(home->findChild<QPushButton*>(QStringLiteral("事务所信息按钮")));
+    for (const char* heading : {"诉 讼 成 本", "人 身 伤 害", "刑 事 案 件", "法 律 顾 问", "劳 动 类", "律 师 成 本",
+                                "综 合 类", "实 用 工 具"}) {
         bool found = false;
         for (QLabel* label : home->findChildren<QLabel*>())
             found = found || label->text() == QString::fromUtf8(heading);
@@ -97,7 +102,7 @@ void NavigationTest::homeScreenLayout()
     QCOMPARE(download->text(), QStringLiteral("下载最新版本"));
     QTest::mouseClick(download, Qt::LeftButton);
     QCOMPARE(m_opened.size(), 1);
-    QVERIFY(m_opened.first().startsWith("http://www.example.com/"));
+    QVERIFY(m_opened.first().startsWith(QStringLiteral("http://") + firmfixture::kWebsite + QStringLiteral("/")));
 }
 
 void NavigationTest::homeScrollRangeIsNotLimitedToTheWindow()
@@ -266,7 +271,7 @@ void NavigationTest::legalBasisOpensThePage()
     QVERIFY(tool->isVisible());
     m_opened.clear();
     QTest::mouseClick(Child<QLabel>(tool, "主页"), Qt::LeftButton);
-    QCOMPARE(m_opened, QStringList{"http://www.example.com"});
+    QCOMPARE(m_opened, QStringList{QStringLiteral("http://") + firmfixture::kWebsite});
 }
 
 void NavigationTest::handCursorRules()
@@ -337,17 +342,17 @@ void NavigationTest::linkLiesOverTheFooterAddress()
     auto* footerLine = Child<QLabel>(tool, "FooterLine");
     QCOMPARE(linkLabel->geometry(), link);
     QCOMPARE(footerLine->geometry(), footer);
-    QVERIFY(footerLine->text().contains(Config::Telephone));
+    QVERIFY(footerLine->text().contains(firmfixture::kTelephone));
 
     // The telephone number after the address is not covered by the link.
     const QString secondLine = footerLine->text().section('\n', 1, 1);
     const int telephoneLeft = footerLine->x() + footerLine->fontMetrics().horizontalAdvance(
-                                                    secondLine.left(secondLine.indexOf(Config::Telephone)));
+                                                    secondLine.left(secondLine.indexOf(firmfixture::kTelephone)));
     const QRect shown = linkLabel->mask().boundingRect().translated(linkLabel->pos());
     QVERIFY(!shown.isEmpty());
     QVERIFY(shown.right() < telephoneLeft);
     QTest::mouseClick(linkLabel, Qt::LeftButton, {}, QPoint(2, linkLabel->height() / 2));
-    QCOMPARE(m_opened, QStringList{Config::WebAddress});
+    QCOMPARE(m_opened, QStringList{QStringLiteral("http://") + firmfixture::kWebsite});
     Click(tool, "返回按钮");
     Settle();
 }

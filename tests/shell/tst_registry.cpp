@@ -113,6 +113,8 @@ private slots:
             QVERIFY(FindScreen(screen));
         } else {
             // A generator shows its result screen, which is closed again.
+            // Fields it leaves empty (a block, a date) are asked about first.
+            messages.answerNext(QStringLiteral("仍要生成"));
             OnNextModal([](QWidget* modal) { modal->close(); });
             Click(tool, QStringLiteral("生成按钮"));
             Settle();
