@@ -121,8 +121,13 @@ void HomeForm::refreshFooter()
     if (auto* link = m_panel->findChild<QLabel*>(QStringLiteral("主页")))
         link->setVisible(!firm.downloadAddress.isEmpty());
     const QString contact = !firm.email.isEmpty() ? firm.email : firm.telephone;
-    if (auto* line = m_panel->findChild<QLabel*>(QStringLiteral("联系方式")))
+    if (auto* line = m_panel->findChild<QLabel*>(QStringLiteral("联系方式"))) {
         line->setText(QStringLiteral("联系我们：") + OrNotFilledIn(contact));
+        // Without the link the line takes its place too, so that the request
+        // to fill in the profile is read whole.
+        line->setGeometry(firm.downloadAddress.isEmpty() ? TwipsRect(240, 7080, 4692, 252)
+                                                         : TwipsRect(1920, 7080, 2892, 252));
+    }
 }
 
 void HomeForm::buildFooter()
