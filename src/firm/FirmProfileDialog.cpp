@@ -15,12 +15,12 @@
 #include <QVBoxLayout>
 
 namespace {
-struct FieldSpec {
+struct ProfileField {
     const char* name;
     QString FirmProfile::*value;
     const char* hint;
 };
-const FieldSpec kFields[] = {
+const ProfileField kFields[] = {
     {"事务所名称", &FirmProfile::name, "北京某某律师事务所"},
     {"事务所地址", &FirmProfile::address, ""},
     {"联系电话", &FirmProfile::telephone, ""},
@@ -46,11 +46,11 @@ FirmProfileDialog::FirmProfileDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(note);
 
     auto* form = new QFormLayout;
-    for (const FieldSpec& spec : kFields) {
+    for (const ProfileField& row : kFields) {
         auto* edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromUtf8(spec.name));
-        edit->setPlaceholderText(QString::fromUtf8(spec.hint));
-        form->addRow(QString::fromUtf8(spec.name) + QStringLiteral("："), edit);
+        edit->setObjectName(QString::fromUtf8(row.name));
+        edit->setPlaceholderText(QString::fromUtf8(row.hint));
+        form->addRow(QString::fromUtf8(row.name) + QStringLiteral("："), edit);
     }
     layout->addLayout(form);
 
@@ -103,8 +103,8 @@ FirmProfileDialog::FirmProfileDialog(QWidget* parent) : QDialog(parent)
 
 void FirmProfileDialog::setProfile(const FirmProfile& profile)
 {
-    for (const FieldSpec& spec : kFields)
-        findChild<QLineEdit*>(QString::fromUtf8(spec.name))->setText(profile.*spec.value);
+    for (const ProfileField& row : kFields)
+        findChild<QLineEdit*>(QString::fromUtf8(row.name))->setText(profile.*row.value);
     m_lawyers->setRowCount(0);
     for (const FirmLawyer& lawyer : profile.lawyers)
         addLawyerRow(lawyer);
@@ -113,8 +113,8 @@ void FirmProfileDialog::setProfile(const FirmProfile& profile)
 FirmProfile FirmProfileDialog::profile() const
 {
     FirmProfile profile;
-    for (const FieldSpec& spec : kFields)
-        profile.*spec.value = findChild<QLineEdit*>(QString::fromUtf8(spec.name))->text().trimmed();
+    for (const ProfileField& row : kFields)
+        profile.*row.value = findChild<QLineEdit*>(QString::fromUtf8(row.name))->text().trimmed();
     for (int row = 0; row < m_lawyers->rowCount(); ++row) {
         const auto cell = [this, row](int column) {
             const QTableWidgetItem* item = m_lawyers->item(row, column);

@@ -25,7 +25,7 @@ struct DatePeriod {
 
 struct OrdinaryInterest {
     Fen base = 0;
-    RateSpec rate;
+    RateTerms rate;
 };
 
 struct DelayRequest {

@@ -114,7 +114,7 @@ void DelayInterestForm::compute()
     request.payments = ReadRepayments(m_payments);
     request.excluded = ReadPeriods(m_suspensions);
     if (const std::optional<Fen> base = ReadYuan(*this, kOrdinaryBase, true); base && *base > 0)
-        request.ordinary = OrdinaryInterest{*base, ReadRateSpec(*this)};
+        request.ordinary = OrdinaryInterest{*base, ReadRateTerms(*this)};
 
     const RateData rates = LoadRateData();
     ReportRateProblems(rates);

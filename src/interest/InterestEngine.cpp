@@ -84,8 +84,8 @@ void SegmentEngine::checkInputs() const
 
 RateOnDay SegmentEngine::lprRate(const QDate& day, LprTerm term) const
 {
-    const RateSpec& spec = m_request.rate;
-    const bool fixed = spec.pick == LprPick::FixedAtStart;
+    const RateTerms& terms = m_request.rate;
+    const bool fixed = terms.pick == LprPick::FixedAtStart;
     const QDate lookUp = fixed ? std::max(m_request.start, kFirstLprDate) : day;
     const LprFixing* fixing = m_rates.lprOn(lookUp);
     if (!fixing)
@@ -94,7 +94,7 @@ RateOnDay SegmentEngine::lprRate(const QDate& day, LprTerm term) const
                 .arg(LongDate(lookUp)));
     const LprFixing* setBy = fixed ? fixing : m_rates.lprRateSetBy(fixing, term);
     RateOnDay rate;
-    rate.yearly = MultiplyRate(fixing->rate(term), spec.multipleE4);
+    rate.yearly = MultiplyRate(fixing->rate(term), terms.multipleE4);
     // Fixed at the start: the fixing in force on the start day, or the first
     // fixing when the period began before there was one.
     const QString which = !fixed                            ? QString()
@@ -102,7 +102,7 @@ RateOnDay SegmentEngine::lprRate(const QDate& day, LprTerm term) const
                                                             : QStringLiteral("起息日");
     rate.basis = QStringLiteral("%1LPR %2%（%3公布）%4")
                      .arg(which + LprTermName(term), PercentText(fixing->rate(term)), DateText(setBy->date),
-                          MultipleSuffix(spec.multipleE4));
+                          MultipleSuffix(terms.multipleE4));
     rate.usesLpr = true;
     rate.lprLookUp = lookUp;
     return rate;
@@ -131,14 +131,14 @@ RateOnDay SegmentEngine::benchmarkRate(const QDate& day) const
 
 RateOnDay SegmentEngine::rateOn(const QDate& day) const
 {
-    const RateSpec& spec = m_request.rate;
-    switch (spec.mode) {
+    const RateTerms& terms = m_request.rate;
+    switch (terms.mode) {
     case RateMode::AgreedYearly:
-        return Plain(spec.agreedYearly, QStringLiteral("约定年利率%1%").arg(ShortPercentText(spec.agreedYearly)));
+        return Plain(terms.agreedYearly, QStringLiteral("约定年利率%1%").arg(ShortPercentText(terms.agreedYearly)));
     case RateMode::DailyPerTenThousand:
         // 万分之X a day is X / 10^4 a day: × 10^6 on the 10^10 scale.
-        return Plain(Rate{spec.dailyE4 * 100 * m_daysInYear},
-                     QStringLiteral("约定日利率万分之%1").arg(ScaledText(spec.dailyE4, 4)));
+        return Plain(Rate{terms.dailyE4 * 100 * m_daysInYear},
+                     QStringLiteral("约定日利率万分之%1").arg(ScaledText(terms.dailyE4, 4)));
     case RateMode::OneYearLprMultiple:
         return lprRate(day, LprTerm::OneYear);
     case RateMode::OverFiveLprMultiple:

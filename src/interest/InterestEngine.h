@@ -31,7 +31,7 @@ enum class DayBasis { Actual365, Actual360 };
 QStringList DayBasisNames(); // "实际天数/365", "实际天数/360"
 int DaysInYear(DayBasis basis);
 
-struct RateSpec {
+struct RateTerms {
     RateMode mode = RateMode::AgreedYearly;
     Rate agreedYearly;                            // 约定年利率
     qint64 multipleE4 = 10'000;                   // 倍数 × 10^4, for the LPR and 同期 modes
@@ -54,7 +54,7 @@ struct InterestRequest {
     Fen principal = 0;
     QDate start; // 起息日
     QDate end;   // 截止日
-    RateSpec rate;
+    RateTerms rate;
     // Both the first and the last day count; otherwise the first counts and
     // the last does not. With both, a repayment's day still bears interest on
     // the sum repaid; otherwise the repayment reduces the sum from its day.

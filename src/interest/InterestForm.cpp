@@ -115,7 +115,7 @@ void InterestForm::compute()
     request.principal = *ReadYuan(*this, kPrincipal);
     request.start = ReadDate(*this, kStart);
     request.end = ReadDate(*this, kEnd);
-    request.rate = ReadRateSpec(*this);
+    request.rate = ReadRateTerms(*this);
     request.countBothEnds = control<QCheckBox>(kBothEnds)->isChecked();
     request.privateLending = control<QCheckBox>(kPrivateLending)->isChecked();
     request.contractDate = ReadDate(*this, kContractDate, true);

@@ -92,26 +92,26 @@ void FillRateLists(ToolForm& form)
     RefillList(form.list(kBasis), DayBasisNames(), form.text(kBasis));
 }
 
-RateSpec ReadRateSpec(const ToolForm& form)
+RateTerms ReadRateTerms(const ToolForm& form)
 {
-    RateSpec spec;
-    spec.mode = static_cast<RateMode>(std::max<qsizetype>(0, RateModeNames().indexOf(form.text(kMode))));
-    spec.band = static_cast<LoanBand>(std::max<qsizetype>(0, LoanBandNames().indexOf(form.text(kBand))));
-    spec.pick = form.text(kPick) == LprPickNames().at(1) ? LprPick::FixedAtStart : LprPick::EachFixing;
-    spec.basis = form.text(kBasis) == DayBasisNames().at(1) ? DayBasis::Actual360 : DayBasis::Actual365;
-    switch (spec.mode) {
+    RateTerms terms;
+    terms.mode = static_cast<RateMode>(std::max<qsizetype>(0, RateModeNames().indexOf(form.text(kMode))));
+    terms.band = static_cast<LoanBand>(std::max<qsizetype>(0, LoanBandNames().indexOf(form.text(kBand))));
+    terms.pick = form.text(kPick) == LprPickNames().at(1) ? LprPick::FixedAtStart : LprPick::EachFixing;
+    terms.basis = form.text(kBasis) == DayBasisNames().at(1) ? DayBasis::Actual360 : DayBasis::Actual365;
+    switch (terms.mode) {
     case RateMode::AgreedYearly: {
         const std::optional<Rate> rate = ParsePercent(WithoutUnit(form.numberText(kYearly), QStringLiteral("%")));
         if (!rate || rate->e10 <= 0)
             throw CalculationStopped(QStringLiteral("“年利率”应填年利率的百分数，如3.65"));
-        spec.agreedYearly = *rate;
+        terms.agreedYearly = *rate;
         break;
     }
     case RateMode::DailyPerTenThousand: {
         const std::optional<qint64> daily = ParseDecimal(form.numberText(kDaily), 4);
         if (!daily || *daily <= 0)
             throw CalculationStopped(QStringLiteral("“日利率”应填万分之几的数，如万分之五填5"));
-        spec.dailyE4 = *daily;
+        terms.dailyE4 = *daily;
         break;
     }
     case RateMode::OneYearLprMultiple:
@@ -121,11 +121,11 @@ RateSpec ReadRateSpec(const ToolForm& form)
         const std::optional<qint64> multiple = text.isEmpty() ? std::optional<qint64>(10'000) : ParseDecimal(text, 4);
         if (!multiple || *multiple <= 0)
             throw CalculationStopped(QStringLiteral("“倍数”应填大于0的数，如1或1.5（至多四位小数）"));
-        spec.multipleE4 = *multiple;
+        terms.multipleE4 = *multiple;
         break;
     }
     }
-    return spec;
+    return terms;
 }
 
 QCheckBox* AddCheckBox(QWidget* panel, const char* name, const char* caption, int left, int top, int width)

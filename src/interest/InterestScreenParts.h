@@ -22,7 +22,7 @@ int AddRateControls(QWidget* panel, int top, int pitch);
 void FillRateLists(ToolForm& form);
 // The rate as the controls give it; stops the calculation on a field that
 // does not hold what its mode needs.
-RateSpec ReadRateSpec(const ToolForm& form);
+RateTerms ReadRateTerms(const ToolForm& form);
 
 QCheckBox* AddCheckBox(QWidget* panel, const char* name, const char* caption, int left, int top, int width);
 
