@@ -1,6 +1,7 @@
 #include "deadlines/HolidayDialog.h"
 
 #include "common/Clock.h"
+#include "common/DialogParts.h"
 #include "deadlines/DateText.h"
 #include "deadlines/HolidayFile.h"
 
@@ -97,26 +98,9 @@ HolidayDialog::HolidayDialog(int year, QWidget* parent) : QDialog(parent)
     rowButtons->addStretch();
     layout->addLayout(rowButtons);
 
-    m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("错误提示"));
-    m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: #c00000"));
-    m_error->setMinimumHeight(2 * m_error->fontMetrics().lineSpacing() + 4);
-    layout->addWidget(m_error);
+    m_error = AddErrorLine(this, layout);
+    AddOkCancelButtons(this, layout);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(QStringLiteral("确定按钮"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("取消按钮"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-
-    connect(ok, &QPushButton::clicked, this, &HolidayDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &HolidayDialog::reject);
     connect(add, &QPushButton::clicked, this, [this] {
         addRow({QDate(this->year(), 1, 1), DayArrangement::Rest, QString(), HolidaySource::UserFile, QString()}, true);
         m_table->item(m_table->rowCount() - 1, DateColumn)->setText(QString());

@@ -1,6 +1,7 @@
 #include "standards/StandardsDialog.h"
 
 #include "common/Clock.h"
+#include "common/DialogParts.h"
 #include "standards/StandardsReport.h"
 
 #include <QComboBox>
@@ -97,26 +98,8 @@ StandardsDialog::StandardsDialog(const StandardsFileDefinition& definition, Stan
     m_source->setObjectName(QStringLiteral("数据来源"));
     m_source->setWordWrap(true);
     layout->addWidget(m_source);
-    m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("错误提示"));
-    m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: #c00000"));
-    // Room for two lines, so a message never changes the dialog's size.
-    m_error->setMinimumHeight(2 * m_error->fontMetrics().lineSpacing() + 4);
-    layout->addWidget(m_error);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(QStringLiteral("确定按钮"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(QStringLiteral("取消按钮"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &StandardsDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &StandardsDialog::reject);
+    m_error = AddErrorLine(this, layout);
+    AddOkCancelButtons(this, layout);
     connect(m_year, &QComboBox::currentIndexChanged, this, &StandardsDialog::showYear);
 
     showYear();
