@@ -14,6 +14,7 @@
 #include "frame/PrintPreviewForm.h"
 #include "frame/ScreenInfo.h"
 #include "frame/Twips.h"
+#include "law/ScreenArticles.h"
 #include "law/widgets/LegalBasisWindow.h"
 
 #include <QApplication>
@@ -190,6 +191,7 @@ void ToolForm::runCompute()
 {
     if (m_watch)
         m_watch->beginComputation();
+    m_record = {};
     guarded([this] { compute(); });
     if (m_watch)
         m_watch->endComputation();
@@ -278,6 +280,18 @@ void ToolForm::keepInView(QWidget* focused)
         m_scrollBar->setValue(best);
     else
         m_panel->move(m_panel->x(), panelTopAt(best));
+}
+
+void ToolForm::setCalculationRecord(calc::Record record)
+{
+    if (record.screenCaption.isEmpty())
+        record.screenCaption = QString::fromUtf8(m_entry->caption);
+    if (record.title.isEmpty())
+        record.title = QStringLiteral("计算书");
+    if (record.articles.isEmpty())
+        for (const law::ArticleRef& ref : law::ArticlesForScreen(objectName()))
+            record.articles << ref;
+    m_record = std::move(record);
 }
 
 QPushButton* ToolForm::addFrameButton(const char* name, const char* caption)

@@ -1,4 +1,5 @@
 #pragma once
+#include "calculation/CalculationRecord.h"
 #include "frame/ControlTable.h"
 #include "frame/ScreenInfo.h"
 
@@ -69,6 +70,10 @@ public:
     // the results are sound.
     QStringList printFlags() const;
 
+    // What the last computation of a calculator computed, for the calculation
+    // sheet; empty before the first computation and after one that stopped.
+    const calc::Record& calculationRecord() const { return m_record; }
+
     // Runs the screen's activation handler (the frame calls it; public for
     // the navigator and for tests).
     void activate();
@@ -104,6 +109,10 @@ protected:
     // calculators are money unless a screen says otherwise ("天", "月").
     virtual QString resultUnit(const QString& field) const;
 
+    // During a computation: what it computed, as a record (its title, the
+    // screen's caption and the screen's articles are filled in when empty).
+    void setCalculationRecord(calc::Record record);
+
     // During a computation: figures it needed were missing and counted as 0.
     // `mark` stays on the screen until the next computation; `reason` is named
     // before printing and on the page.
@@ -137,6 +146,7 @@ private:
     QPushButton* addFrameButton(const char* name, const char* caption);
 
     const ScreenInfo* m_entry;
+    calc::Record m_record;
     QWidget* m_panel = nullptr;
     QScrollBar* m_scrollBar = nullptr;
     QList<QPushButton*> m_buttonRow;

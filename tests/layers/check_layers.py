@@ -4,7 +4,7 @@
 Every project include names its folder ("frame/ToolForm.h"), none climbs with
 "../", and a folder includes only from its own layer or the layers below it:
 
-  core:    common, datafiles, firm, standards, law, documents, and the rules of each subject
+  core:    common, datafiles, firm, standards, law, calculation, documents, and the rules of each subject
   frame:   frame (what every tool screen stands on)
   screens: the subjects' screens and docgen
   shell:   shell (start-up, home screen, navigation, registry) and main.cpp
@@ -28,10 +28,11 @@ BELOW = {
     "law": {"common"},
     "firm": {"common", "datafiles"},
     "documents": {"common"},
-    "frame": {"common", "datafiles", "standards", "law", "documents", "firm"},
+    "calculation": {"common", "law", "documents", "firm"},
+    "frame": {"common", "datafiles", "standards", "law", "documents", "firm", "calculation"},
     "shell": None,  # the top: may include any folder
 }
-SCREENS = {"common", "datafiles", "standards", "law", "documents", "firm", "frame"}  # what a subject folder may include
+SCREENS = {"common", "datafiles", "standards", "law", "documents", "firm", "calculation", "frame"}  # what a subject folder may include
 
 problems = []
 deps = defaultdict(set)
