@@ -19,13 +19,16 @@ include(GNUInstallDirs)
 set(QUILLMERE_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quillmere)
 
 # The reverse-DNS id names the desktop entry, the metainfo and the icon; it
-# uses the reserved example domain of the firm's web address (Config.h).
+# keeps the reserved example domain until the publisher has a domain of its
+# own (changing it renames the installed files).
 set(QUILLMERE_APP_ID com.example.Quillmere)
 set(QUILLMERE_PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 cmake_path(NORMAL_PATH QUILLMERE_PACKAGING_DIR)
 
-# The firm's own details, as in src/common/Config.h.
-set(QUILLMERE_MAINTAINER "北京Orvanta律师事务所 <contact@example.com>")
+# The program's publisher, not a law firm: each firm's own name comes from its
+# profile (事务所信息.ini), never from the package. The addresses are
+# placeholders until the publisher has its own.
+set(QUILLMERE_MAINTAINER "Quillmere <contact@example.com>")
 set(QUILLMERE_HOMEPAGE "https://www.example.com")
 
 # Installed folders get 0755 whatever the packager's umask (lintian checks).
@@ -103,7 +106,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR TXZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build/" "/build-[^/]*/")
 set(CPACK_PACKAGE_NAME quillmere)
-set(CPACK_PACKAGE_VENDOR "北京Orvanta律师事务所")
+set(CPACK_PACKAGE_VENDOR "Quillmere")
 set(CPACK_PACKAGE_CONTACT "${QUILLMERE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
