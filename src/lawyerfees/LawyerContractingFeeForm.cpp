@@ -38,7 +38,19 @@ void LawyerContractingFeeForm::compute()
 {
     // The multiple is whatever the list shows, picked or typed ("12.5倍" reads as 12.5).
     const double multiple = number(kMultiple);
-    setText(kFee, NumText(number(kMinimumWage) * multiple));
+    const double wage = number(kMinimumWage);
+    setText(kFee, NumText(wage * multiple));
+    calc::Record record;
+    record.title = QStringLiteral("律师承包费计算书");
+    record.inputs << calc::Item{kMinimumWage, text(kMinimumWage), QStringLiteral("元")}
+                  << calc::Item{kMultiple, text(kMultiple), QStringLiteral("倍")};
+    record.steps << calc::Step{QStringLiteral("%1 = 最新的最低工资 × 交费比例 = %2 × %3 = %4元")
+                                   .arg(kFee, NumText(wage), NumText(multiple), text(kFee)),
+                               {}};
+    record.results << calc::Item{kFee, text(kFee), QStringLiteral("元")};
+    record.total = calc::MoneyTotal{kFee, text(kFee)};
+    record.sources << QStringLiteral("最低工资%1元（用户录入）").arg(NumText(wage));
+    setCalculationRecord(record);
 }
 
 QStringList LawyerContractingFeeForm::printLines() const
