@@ -2,13 +2,12 @@
 
 #include "common/MoneyText.h"
 #include "common/Numbers.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-const QString kYuan = QStringLiteral("元");
-
 std::int64_t fenOf(double yuan)
 {
     return std::llround(yuan * 100);
@@ -80,9 +79,9 @@ calc::Record IncomeTaxRecord(const IncomeTaxSheet& sheet)
     const NamedTaxSchedule& named = *sheet.schedule;
     calc::Record record;
     record.title = QStringLiteral("个人所得税计算书");
-    record.inputs << calc::Item{QStringLiteral("个人收入"), sheet.incomeText, kYuan}
-                  << calc::Item{QStringLiteral("五险一金之和"), sheet.contributionsText, kYuan}
-                  << calc::Item{QStringLiteral("个税起征点"), sheet.thresholdText, kYuan}
+    record.inputs << YuanItem(QStringLiteral("个人收入"), sheet.incomeText)
+                  << YuanItem(QStringLiteral("五险一金之和"), sheet.contributionsText)
+                  << YuanItem(QStringLiteral("个税起征点"), sheet.thresholdText)
                   << calc::Item{QStringLiteral("税率表"), named.name, {}};
     record.steps << calc::Step{
         QStringLiteral("税基 = 个人收入 − 五险一金之和 − 个税起征点 = %1 − %2 − %3 = %4元")
@@ -111,10 +110,9 @@ calc::Record IncomeTaxRecord(const IncomeTaxSheet& sheet)
     } else {
         record.notes << QStringLiteral("税基不大于0，不纳税；应缴税额栏未重新计算");
     }
-    // A tax field never computed stays empty, without a unit.
-    record.results << calc::Item{QStringLiteral("税基"), sheet.baseText, kYuan}
-                   << calc::Item{QStringLiteral("应缴税额"), sheet.taxText,
-                                 sheet.taxText.isEmpty() ? QString() : kYuan};
+    // A tax field never computed stays empty.
+    record.results << YuanItem(QStringLiteral("税基"), sheet.baseText)
+                   << YuanItem(QStringLiteral("应缴税额"), sheet.taxText);
     if (sheet.taxComputed)
         record.total = calc::MoneyTotal{QStringLiteral("应缴税额"), sheet.taxText};
     record.sources << scheduleSource(named);

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 
 #include <QComboBox>
 
@@ -42,12 +43,13 @@ void LawyerContractingFeeForm::compute()
     setText(kFee, NumText(wage * multiple));
     calc::Record record;
     record.title = QStringLiteral("律师承包费计算书");
-    record.inputs << calc::Item{kMinimumWage, text(kMinimumWage), QStringLiteral("元")}
-                  << calc::Item{kMultiple, text(kMultiple), QStringLiteral("倍")};
+    record.inputs << YuanItem(kMinimumWage, text(kMinimumWage))
+                  << calc::Item{kMultiple, text(kMultiple),
+                                text(kMultiple).isEmpty() ? QString() : QStringLiteral("倍")};
     record.steps << calc::Step{QStringLiteral("%1 = 最新的最低工资 × 交费比例 = %2 × %3 = %4元")
                                    .arg(kFee, NumText(wage), NumText(multiple), text(kFee)),
                                {}};
-    record.results << calc::Item{kFee, text(kFee), QStringLiteral("元")};
+    record.results << YuanItem(kFee, text(kFee));
     record.total = calc::MoneyTotal{kFee, text(kFee)};
     record.sources << QStringLiteral("最低工资%1元（用户录入）").arg(NumText(wage));
     setCalculationRecord(record);

@@ -12,7 +12,7 @@ calc::Record weightedRecord(const WeightedFeeSheet& sheet, const QString& label,
 {
     calc::Record record;
     record.title = sheet.title;
-    record.inputs << calc::Item{kBase, sheet.baseText, kYuan};
+    record.inputs << YuanItem(kBase, sheet.baseText);
     calc::Table table;
     table.caption = QStringLiteral("收费系数（每项加收 = 基本费用 × 系数）");
     table.header = {QStringLiteral("因素"), QStringLiteral("所选"), QStringLiteral("系数"),
@@ -35,11 +35,16 @@ calc::Record weightedRecord(const WeightedFeeSheet& sheet, const QString& label,
 
 void addResult(calc::Record& record, const WeightedFeeSheet& sheet)
 {
-    record.results << calc::Item{sheet.feeName, sheet.feeText, kYuan};
+    record.results << YuanItem(sheet.feeName, sheet.feeText);
     if (!sheet.feeText.isEmpty())
         record.total = calc::MoneyTotal{sheet.feeName, sheet.feeText};
 }
 } // namespace
+
+calc::Item YuanItem(const QString& label, const QString& value)
+{
+    return {label, value, value.isEmpty() ? QString() : kYuan};
+}
 
 calc::Record WeightedFeeRecord(const WeightedFeeSheet& sheet)
 {
@@ -53,7 +58,7 @@ calc::Record CivilLitigationFeeRecord(const WeightedFeeSheet& sheet, const QStri
 {
     const QString weighted = QStringLiteral("加收后的基本费用");
     calc::Record record = weightedRecord(sheet, weighted, NumText(subtotal));
-    record.inputs.insert(1, calc::Item{QStringLiteral("标的额"), amountText, kYuan});
+    record.inputs.insert(1, YuanItem(QStringLiteral("标的额"), amountText));
     record.steps << calc::Step{QStringLiteral("%1 = 标的额 × 1% + %2 = %3 × 1% + %4 = %5元")
                                    .arg(sheet.feeName, weighted, NumText(amount), NumText(subtotal), sheet.feeText),
                                {}};

@@ -7,6 +7,9 @@
 // The calculation sheets of the weighted fee estimates (civil agency,
 // criminal defence, counsel retainer), from the texts the screens show.
 
+// An amount in yuan for a sheet: "元" after a figure, nothing after an empty field.
+calc::Item YuanItem(const QString& label, const QString& value);
+
 struct WeightedFeeSheet {
     QString title;    // "刑事辩护费计算书"
     QString feeName;  // the result field: "刑事辩护费"

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 
 #include <QComboBox>
 
@@ -59,10 +60,9 @@ void LawyerIncomeSplitForm::compute()
 
 void LawyerIncomeSplitForm::recordSplit(double payment, double share, double rate)
 {
-    const QString yuan = QStringLiteral("元");
     calc::Record record;
     record.title = QStringLiteral("律师收入分配计算书");
-    record.inputs << calc::Item{kPayment, text(kPayment), yuan} << calc::Item{kShare, text(kShare), {}}
+    record.inputs << YuanItem(kPayment, text(kPayment)) << calc::Item{kShare, text(kShare), {}}
                   << calc::Item{kTaxRate, text(kTaxRate), {}};
     record.steps << calc::Step{QStringLiteral("%1 = 当事人交款额 × 律所交税税率 + 当事人交款额 × 律所税前收钱比例 = "
                                               "%2 × %3 + %2 × %4 = %5元")
@@ -71,7 +71,7 @@ void LawyerIncomeSplitForm::recordSplit(double payment, double share, double rat
                  << calc::Step{QStringLiteral("%1 = 当事人交款额 − 所里收钱金额 = %2 − %3 = %4元")
                                    .arg(kLawyer, NumText(payment), text(kFirm), text(kLawyer)),
                                {}};
-    record.results << calc::Item{kLawyer, text(kLawyer), yuan} << calc::Item{kFirm, text(kFirm), yuan};
+    record.results << YuanItem(kLawyer, text(kLawyer)) << YuanItem(kFirm, text(kFirm));
     record.total = calc::MoneyTotal{kLawyer, text(kLawyer)};
     const bool preset = text(kTaxRate) == NumText(kDefaultTaxRate);
     record.sources << QStringLiteral("律所交税税率%1（%2）")

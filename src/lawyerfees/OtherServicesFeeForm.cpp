@@ -4,6 +4,7 @@
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeFactors.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 
 OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent) : ToolForm(QStringLiteral("OtherServicesFeeForm"), parent)
 {
@@ -57,9 +58,9 @@ void OtherServicesFeeForm::recordPrices()
     for (const ServiceFeeList& service : OtherServiceFees()) {
         const QString chosen = text(service.name);
         const QString price = text(service.resultField);
-        const bool yuan = ReadYuan(price).fen.has_value();
         record.inputs << calc::Item{service.name, chosen, {}};
-        record.results << calc::Item{service.resultField, price, yuan ? QStringLiteral("元") : QString()};
+        record.results << (ReadYuan(price).fen ? YuanItem(service.resultField, price)
+                                               : calc::Item{service.resultField, price, {}});
         table.rows << QStringList{service.name, chosen.isEmpty() ? QStringLiteral("（不需要）") : chosen,
                                   price.isEmpty() ? QStringLiteral("不收费") : price};
     }

@@ -241,7 +241,7 @@ calc::Record CourtCostsRecord(const QList<calc::Item>& inputs, const CourtCostsC
     record.steps = workingSteps(costs.working);
     if (const FeeSchedule* schedule = scheduleOf(courtCase)) {
         calc::Table table = FeeBracketTable(*schedule, *courtCase.amountFen);
-        table.caption = QStringLiteral("按%1分段计算（减半、折算之前）").arg(kMeasures);
+        table.caption = QStringLiteral("按《%1》分段累计（减半、折算之前）").arg(kMeasures);
         record.steps.insert(std::min<qsizetype>(1, record.steps.size()), calc::Step{QString(), table});
     }
     record.results << money(QStringLiteral("受理费下限"), FenText(costs.feeLowFen))

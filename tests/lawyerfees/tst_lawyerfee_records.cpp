@@ -12,15 +12,7 @@ class LawyerFeeRecordsTest : public QObject {
 private slots:
     void recordRepeatsTheScreen_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("settings");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("results");
-        QTest::addColumn<QString>("total");
-        QTest::addColumn<QStringList>("figures");
-        QTest::addColumn<QStringList>("sources");
-        QTest::addColumn<QStringList>("articles");
+        records::AddColumns();
 
         const QStringList civilInputs{"基本费用", "标的额",   "立案难度", "交通状况",   "诉讼保全",
                                       "调查取证", "管辖异议", "有无反诉", "结果关联度", "通信能力"};
@@ -82,23 +74,7 @@ private slots:
             << QStringList{"个税起征点4000元（用户录入）"} << QStringList{};
     }
 
-    void recordRepeatsTheScreen()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, settings);
-        const std::unique_ptr<QWidget> form = OpenScreen(screen);
-        QVERIFY(form);
-        records::Fill(form.get(), settings);
-        Click(form.get(), QStringLiteral("计算按钮"));
-        QFETCH(QString, title);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, results);
-        QFETCH(QString, total);
-        QFETCH(QStringList, figures);
-        QFETCH(QStringList, sources);
-        QFETCH(QStringList, articles);
-        records::CheckRecord(form.get(), {title, inputs, results, total, figures, sources, articles});
-    }
+    void recordRepeatsTheScreen() { records::ComputeAndCheckRow(); }
 };
 
 QTEST_MAIN(LawyerFeeRecordsTest)

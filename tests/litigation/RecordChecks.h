@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QTest>
+#include <memory>
 
 namespace records {
 
@@ -71,6 +72,8 @@ inline void CheckRecord(QWidget* screen, const Expected& expected)
         const calc::Item* input = ItemNamed(record.inputs, name);
         QVERIFY2(input, qPrintable(name));
         QCOMPARE(input->value, driver::Text(screen, name));
+        if (input->value.isEmpty())
+            QCOMPARE(input->unit, QString());
     }
     QCOMPARE(record.results.size(), expected.results.size());
     for (const QString& name : expected.results) {
@@ -99,6 +102,40 @@ inline void CheckRecord(QWidget* screen, const Expected& expected)
     }
     for (const QString& article : expected.articles)
         QVERIFY2(citations.join(QLatin1Char(' ')).contains(article), qPrintable(article));
+}
+
+// The columns of a table of screens to compute: the screen, the settings
+// ("名称=值") and what its record must say (Expected, field by field).
+inline void AddColumns()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("results");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QStringList>("figures");
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("articles");
+}
+
+// Opens the row's screen, fills it in, computes and checks its record.
+inline void ComputeAndCheckRow()
+{
+    QFETCH(QString, screen);
+    QFETCH(QStringList, settings);
+    QFETCH(QString, title);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, results);
+    QFETCH(QString, total);
+    QFETCH(QStringList, figures);
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, articles);
+    const std::unique_ptr<QWidget> form = driver::OpenScreen(screen);
+    QVERIFY(form);
+    Fill(form.get(), settings);
+    driver::Click(form.get(), QStringLiteral("计算按钮"));
+    CheckRecord(form.get(), {title, inputs, results, total, figures, sources, articles});
 }
 
 } // namespace records

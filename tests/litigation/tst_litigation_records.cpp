@@ -13,15 +13,7 @@ class LitigationRecordsTest : public QObject {
 private slots:
     void recordRepeatsTheScreen_data()
     {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QStringList>("settings");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QStringList>("inputs");
-        QTest::addColumn<QStringList>("results");
-        QTest::addColumn<QString>("total");
-        QTest::addColumn<QStringList>("figures");
-        QTest::addColumn<QStringList>("sources");
-        QTest::addColumn<QStringList>("articles");
+        records::AddColumns();
 
         const QStringList acceptance{"受理费", "受理费减半"};
         QTest::newRow("acceptance fee, fifth part reached")
@@ -68,25 +60,7 @@ private slots:
             << QStringList{"《诉讼费用交纳办法》"} << QStringList{"第十三条"};
     }
 
-    void recordRepeatsTheScreen()
-    {
-        QFETCH(QString, screen);
-        QFETCH(QStringList, settings);
-        const std::unique_ptr<QWidget> form = OpenScreen(screen);
-        QVERIFY(form);
-        records::Fill(form.get(), settings);
-        Click(form.get(), QStringLiteral("计算按钮"));
-        records::Expected expected;
-        QFETCH(QString, title);
-        QFETCH(QStringList, inputs);
-        QFETCH(QStringList, results);
-        QFETCH(QString, total);
-        QFETCH(QStringList, figures);
-        QFETCH(QStringList, sources);
-        QFETCH(QStringList, articles);
-        expected = {title, inputs, results, total, figures, sources, articles};
-        records::CheckRecord(form.get(), expected);
-    }
+    void recordRepeatsTheScreen() { records::ComputeAndCheckRow(); }
 
     // The working of the court-costs screen is the working of its record, line
     // for line, with the table of the brackets beside it.
