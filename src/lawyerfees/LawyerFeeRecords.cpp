@@ -17,18 +17,19 @@ calc::Record weightedRecord(const WeightedFeeSheet& sheet, const QString& label,
     table.caption = QStringLiteral("收费系数（每项加收 = 基本费用 × 系数）");
     table.header = {QStringLiteral("因素"), QStringLiteral("所选"), QStringLiteral("系数"),
                     QStringLiteral("加收（元）")};
-    QStringList terms{NumText(sheet.base)};
+    // A weight below 0 takes off: "8000 + 0 − 1600".
+    QString sum = NumText(sheet.base);
     for (const FeeFactor& factor : *sheet.factors) {
         const QString chosen = sheet.textOf(factor.name);
         const double weight = factor.weightOf(chosen);
+        const double addition = weight * sheet.base;
         record.inputs << calc::Item{factor.name, chosen, {}};
-        table.rows << QStringList{factor.name, chosen, NumText(weight), NumText(weight * sheet.base)};
-        terms << NumText(weight * sheet.base);
+        table.rows << QStringList{factor.name, chosen, NumText(weight), NumText(addition)};
+        sum += addition < 0 ? QStringLiteral(" − ") + NumText(-addition) : QStringLiteral(" + ") + NumText(addition);
     }
     record.steps << calc::Step{QString(), table};
-    record.steps << calc::Step{label + QStringLiteral(" = 基本费用 + 各项加收 = ") + terms.join(QStringLiteral(" + ")) +
-                                   QStringLiteral(" = ") + valueText + kYuan,
-                               {}};
+    record.steps << calc::Step{
+        label + QStringLiteral(" = 基本费用 + 各项加收 = ") + sum + QStringLiteral(" = ") + valueText + kYuan, {}};
     record.sources << QStringLiteral("收费系数：程序内置的估算系数表（本所估算用，非政府指导价）");
     return record;
 }

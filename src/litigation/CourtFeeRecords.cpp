@@ -56,12 +56,15 @@ ScheduleBasis basisOf(const FeeSchedule& schedule)
 }
 
 // The amount as whole fen, where a schedule can charge on it.
+// The amount as whole fen, where its parts can be listed: none for an amount
+// with digits below the fen (its parts in whole fen would not add up to the
+// fee the screen computed) or beyond the exact look-ups.
 std::optional<std::int64_t> amountFenOf(double amount)
 {
     if (!(amount > 0))
         return std::nullopt;
     const double fen = std::round(amount * 100);
-    if (fen > static_cast<double>(kMaxFeeAmountFen))
+    if (fen > static_cast<double>(kMaxFeeAmountFen) || std::abs(amount * 100 - fen) > 1e-6 + 1e-12 * fen)
         return std::nullopt;
     return static_cast<std::int64_t>(fen);
 }
@@ -87,11 +90,15 @@ QString shown(const QString& fieldText)
 QList<calc::Step> feeSteps(const QString& feeName, const FeeSchedule& schedule, double amount, bool computed,
                            const QString& feeText)
 {
-    const std::optional<std::int64_t> fen = amountFenOf(amount);
-    if (!computed || !fen)
+    if (!computed)
         return {{QStringLiteral("金额须大于0方能按标准计算：%1未重新计算，沿用栏内数额%2").arg(feeName, shown(feeText)),
                  {}}};
     const ScheduleBasis basis = basisOf(schedule);
+    const std::optional<std::int64_t> fen = amountFenOf(amount);
+    if (!fen)
+        return {{QStringLiteral("%1按%2计算：金额%3元，%1 = %4元（金额有分以下的尾数或超出分段明细的范围，不列分段）")
+                     .arg(feeName, basis.rule, NumText(amount), feeText),
+                 {}}};
     const std::vector<FeePart> parts = partsReached(schedule, *fen);
     QList<calc::Step> steps;
     steps << calc::Step{QStringLiteral("%1按%2分段累计：金额%3元，达到“%4”一档")

@@ -82,6 +82,18 @@ private slots:
         QCOMPARE(FeeUnitsYuan(units), text);
     }
 
+    // An amount with digits below the fen has no parts in whole fen that add
+    // up to the fee shown: the sheet gives the fee without them.
+    void amountBelowTheFenListsNoParts()
+    {
+        const calc::Record record =
+            CourtFeeRecord({QStringLiteral("受理费"), &AcceptanceFeeSchedule, QStringLiteral("10000.005"), 10000.005,
+                            true, QStringLiteral("50.000125"), QStringLiteral("25.0000625")});
+        QCOMPARE(record.steps.size(), 2);
+        QVERIFY(!record.steps.first().table);
+        QVERIFY(record.steps.first().text.contains(QStringLiteral("受理费 = 50.000125元")));
+    }
+
     // The sheet of a fee the screen did not compute says so and keeps the
     // figure in the field.
     void uncomputedFeeKeepsTheField()
