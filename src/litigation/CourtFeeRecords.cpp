@@ -21,7 +21,7 @@ struct ScheduleBasis {
 ScheduleBasis basisOf(const FeeSchedule& schedule)
 {
     const auto measures = [](int article, const QString& item) {
-        return QStringLiteral("《诉讼费用交纳办法》") + ArticleNumberText(article) + item;
+        return QStringLiteral("《") + kMeasures + QStringLiteral("》") + ArticleNumberText(article) + item;
     };
     const auto builtIn = [](const QString& what, const QString& rule, const QString& more = QString()) {
         return what + QStringLiteral("：") + rule + QStringLiteral("（国务院令第481号，2007-04-01起施行），程序内置") +
@@ -55,7 +55,6 @@ ScheduleBasis basisOf(const FeeSchedule& schedule)
             {{"诉讼费用交纳办法", 13}, {"诉讼费用交纳办法", 15}, {"诉讼费用交纳办法", 16}}};
 }
 
-// The amount as whole fen, where a schedule can charge on it.
 // The amount as whole fen, where its parts can be listed: none for an amount
 // with digits below the fen (its parts in whole fen would not add up to the
 // fee the screen computed) or beyond the exact look-ups.
