@@ -4,6 +4,7 @@
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeFactors.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 #include "lawyerfees/WeightedFee.h"
 
 CivilLitigationFeeForm::CivilLitigationFeeForm(QWidget* parent)
@@ -41,6 +42,14 @@ void CivilLitigationFeeForm::compute()
     // One per cent of the amount in dispute comes on top of the weighted fee.
     const double fee = amount * 0.01 + subtotal;
     setText(QStringLiteral("应收代理费"), NumText(fee));
+    const WeightedFeeSheet sheet{QStringLiteral("民事诉讼代理费计算书"),
+                                 QStringLiteral("应收代理费"),
+                                 text(QStringLiteral("应收代理费")),
+                                 text(QStringLiteral("基本费用")),
+                                 base,
+                                 &CivilLitigationFactors(),
+                                 [this](const QString& name) { return text(name); }};
+    setCalculationRecord(CivilLitigationFeeRecord(sheet, text(QStringLiteral("标的额")), amount, subtotal));
 }
 
 QStringList CivilLitigationFeeForm::printLines() const

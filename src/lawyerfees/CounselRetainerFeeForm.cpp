@@ -4,6 +4,7 @@
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeFactors.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 #include "lawyerfees/WeightedFee.h"
 
 CounselRetainerFeeForm::CounselRetainerFeeForm(QWidget* parent)
@@ -38,6 +39,10 @@ void CounselRetainerFeeForm::compute()
     const std::vector<double> weights =
         SelectedWeights(CounselRetainerFactors(), [this](const QString& name) { return text(name); });
     setText(QStringLiteral("应收顾问费"), NumText(WeightedFee(base, weights)));
+    setCalculationRecord(
+        WeightedFeeRecord({QStringLiteral("法律顾问费计算书"), QStringLiteral("应收顾问费"),
+                           text(QStringLiteral("应收顾问费")), text(QStringLiteral("基本费用")), base,
+                           &CounselRetainerFactors(), [this](const QString& name) { return text(name); }}));
 }
 
 QStringList CounselRetainerFeeForm::printLines() const

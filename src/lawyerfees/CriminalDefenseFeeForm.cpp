@@ -4,6 +4,7 @@
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeFactors.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 #include "lawyerfees/WeightedFee.h"
 
 CriminalDefenseFeeForm::CriminalDefenseFeeForm(QWidget* parent)
@@ -48,6 +49,13 @@ void CriminalDefenseFeeForm::compute()
     const std::vector<double> weights =
         SelectedWeights(CriminalDefenseFactors(), [this](const QString& name) { return text(name); });
     setText(QStringLiteral("刑事辩护费"), NumText(WeightedFee(base, weights)));
+    calc::Record record =
+        WeightedFeeRecord({QStringLiteral("刑事辩护费计算书"), QStringLiteral("刑事辩护费"),
+                           text(QStringLiteral("刑事辩护费")), text(QStringLiteral("基本费用")), base,
+                           &CriminalDefenseFactors(), [this](const QString& name) { return text(name); }});
+    record.inputs << calc::Item{QStringLiteral("罪名"), text(QStringLiteral("罪名")), {}};
+    record.notes << QStringLiteral("罪名仅供参考，不影响收费");
+    setCalculationRecord(record);
 }
 
 QStringList CriminalDefenseFeeForm::printLines() const

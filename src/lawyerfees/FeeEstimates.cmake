@@ -8,7 +8,8 @@ target_sources(quillmere_lib PRIVATE
 # core so that they can be tested without any screen.
 target_sources(quillmere_core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FeeFactors.h ${CMAKE_CURRENT_LIST_DIR}/FeeFactors.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WeightedFee.h ${CMAKE_CURRENT_LIST_DIR}/WeightedFee.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/WeightedFee.h ${CMAKE_CURRENT_LIST_DIR}/WeightedFee.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LawyerFeeRecords.h ${CMAKE_CURRENT_LIST_DIR}/LawyerFeeRecords.cpp)
 # A weighted fee adds one rounded product at a time; a fused multiply-add
 # would change the last bits of the fees the screens show.
 set_source_files_properties(

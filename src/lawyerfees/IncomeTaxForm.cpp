@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/IncomeTaxRecord.h"
 #include "lawyerfees/IncomeTaxSchedule.h"
 
 #include <QComboBox>
@@ -63,11 +64,16 @@ void IncomeTaxForm::compute()
     // digits: a mistyped threshold must not silently tax from 0 (an empty
     // field) or from a figure the lawyer did not mean; nothing is written.
     const double threshold = StrictNumber(text(kThreshold), kThreshold);
-    const double base = number(kIncome) - contributions - threshold;
+    const double income = number(kIncome);
+    const double base = income - contributions - threshold;
+    const NamedTaxSchedule& schedule = TaxScheduleNamed(text(kSchedule));
     // A base of 0 or less is not taxed: the tax field keeps its text.
-    if (const std::optional<double> tax = LookUpTax(TaxScheduleNamed(text(kSchedule)).schedule, base))
+    const std::optional<double> tax = LookUpTax(schedule.schedule, base);
+    if (tax)
         setText(kTax, NumText(*tax));
     setText(kBase, NumText(base));
+    setCalculationRecord(IncomeTaxRecord({text(kIncome), text(kContributions), text(kThreshold), &schedule, income,
+                                          contributions, threshold, base, tax.has_value(), text(kBase), text(kTax)}));
 }
 
 QStringList IncomeTaxForm::printLines() const

@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 
 #include <QComboBox>
 
@@ -38,7 +39,20 @@ void LawyerContractingFeeForm::compute()
 {
     // The multiple is whatever the list shows, picked or typed ("12.5倍" reads as 12.5).
     const double multiple = number(kMultiple);
-    setText(kFee, NumText(number(kMinimumWage) * multiple));
+    const double wage = number(kMinimumWage);
+    setText(kFee, NumText(wage * multiple));
+    calc::Record record;
+    record.title = QStringLiteral("律师承包费计算书");
+    record.inputs << YuanItem(kMinimumWage, text(kMinimumWage))
+                  << calc::Item{kMultiple, text(kMultiple),
+                                text(kMultiple).isEmpty() ? QString() : QStringLiteral("倍")};
+    record.steps << calc::Step{QStringLiteral("%1 = 最新的最低工资 × 交费比例 = %2 × %3 = %4元")
+                                   .arg(kFee, NumText(wage), NumText(multiple), text(kFee)),
+                               {}};
+    record.results << YuanItem(kFee, text(kFee));
+    record.total = calc::MoneyTotal{kFee, text(kFee)};
+    record.sources << QStringLiteral("最低工资%1元（用户录入）").arg(NumText(wage));
+    setCalculationRecord(record);
 }
 
 QStringList LawyerContractingFeeForm::printLines() const

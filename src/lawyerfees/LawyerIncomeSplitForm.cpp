@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 
 #include <QComboBox>
 
@@ -54,6 +55,28 @@ void LawyerIncomeSplitForm::compute()
     // rate and share above 1 leave the lawyer a negative amount.
     setText(kFirm, NumText(payment * rate + payment * share));
     setText(kLawyer, NumText(payment - (payment * rate + payment * share)));
+    recordSplit(payment, share, rate);
+}
+
+void LawyerIncomeSplitForm::recordSplit(double payment, double share, double rate)
+{
+    calc::Record record;
+    record.title = QStringLiteral("律师收入分配计算书");
+    record.inputs << YuanItem(kPayment, text(kPayment)) << calc::Item{kShare, text(kShare), {}}
+                  << calc::Item{kTaxRate, text(kTaxRate), {}};
+    record.steps << calc::Step{QStringLiteral("%1 = 当事人交款额 × 律所交税税率 + 当事人交款额 × 律所税前收钱比例 = "
+                                              "%2 × %3 + %2 × %4 = %5元")
+                                   .arg(kFirm, NumText(payment), NumText(rate), NumText(share), text(kFirm)),
+                               {}}
+                 << calc::Step{QStringLiteral("%1 = 当事人交款额 − 所里收钱金额 = %2 − %3 = %4元")
+                                   .arg(kLawyer, NumText(payment), text(kFirm), text(kLawyer)),
+                               {}};
+    record.results << YuanItem(kLawyer, text(kLawyer)) << YuanItem(kFirm, text(kFirm));
+    record.total = calc::MoneyTotal{kLawyer, text(kLawyer)};
+    const bool preset = text(kTaxRate) == NumText(kDefaultTaxRate);
+    record.sources << QStringLiteral("律所交税税率%1（%2）")
+                          .arg(NumText(rate), preset ? QStringLiteral("程序预设") : QStringLiteral("用户录入"));
+    setCalculationRecord(record);
 }
 
 QStringList LawyerIncomeSplitForm::printLines() const

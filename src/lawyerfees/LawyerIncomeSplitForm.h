@@ -12,4 +12,7 @@ protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;
+
+private:
+    void recordSplit(double payment, double share, double rate);
 };

@@ -1,8 +1,10 @@
 #include "lawyerfees/OtherServicesFeeForm.h"
 
+#include "common/MoneyText.h"
 #include "frame/RefillList.h"
 #include "lawyerfees/FeeFactors.h"
 #include "lawyerfees/FeeScreenParts.h"
+#include "lawyerfees/LawyerFeeRecords.h"
 
 OtherServicesFeeForm::OtherServicesFeeForm(QWidget* parent) : ToolForm(QStringLiteral("OtherServicesFeeForm"), parent)
 {
@@ -42,6 +44,29 @@ void OtherServicesFeeForm::compute()
         prices << service.priceOf(text(service.name));
     for (qsizetype i = 0; i < prices.size(); ++i)
         setText(OtherServiceFees().at(i).resultField, prices.at(i));
+    recordPrices();
+}
+
+void OtherServicesFeeForm::recordPrices()
+{
+    // A price is a sum in yuan ("500") or a rate in words ("每页300元"); a
+    // service not wanted prices nothing. The prices are not added up: rates
+    // per page or hour have no sum.
+    calc::Record record;
+    record.title = QStringLiteral("其他法律服务收费计算书");
+    calc::Table table{QString(), {QStringLiteral("服务"), QStringLiteral("所选"), QStringLiteral("收费")}, {}};
+    for (const ServiceFeeList& service : OtherServiceFees()) {
+        const QString chosen = text(service.name);
+        const QString price = text(service.resultField);
+        record.inputs << calc::Item{service.name, chosen, {}};
+        record.results << (ReadYuan(price).fen ? YuanItem(service.resultField, price)
+                                               : calc::Item{service.resultField, price, {}});
+        table.rows << QStringList{service.name, chosen.isEmpty() ? QStringLiteral("（不需要）") : chosen,
+                                  price.isEmpty() ? QStringLiteral("不收费") : price};
+    }
+    record.steps << calc::Step{QStringLiteral("按所选服务的收费标准逐项列明"), table};
+    record.sources << QStringLiteral("收费标准：程序内置的服务价目（本所估算用，非政府指导价）");
+    setCalculationRecord(record);
 }
 
 QStringList OtherServicesFeeForm::printLines() const

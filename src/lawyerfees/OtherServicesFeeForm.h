@@ -13,4 +13,7 @@ protected:
     void onActivate() override;
     void compute() override;
     QStringList printLines() const override;
+
+private:
+    void recordPrices();
 };

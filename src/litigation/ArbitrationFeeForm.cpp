@@ -1,6 +1,7 @@
 #include "litigation/ArbitrationFeeForm.h"
 
 #include "common/Numbers.h"
+#include "litigation/CourtFeeRecords.h"
 #include "litigation/FeeSchedule.h"
 
 namespace {
@@ -29,11 +30,15 @@ void ArbitrationFeeForm::compute()
     // An amount no bracket covers (0 or less, also an empty field) leaves both
     // fees as they stand; the total is the sum of the fees as shown.
     const double amount = number(kAmount);
-    if (const std::optional<double> fee = LookUpFee(ArbitrationAcceptanceFeeSchedule, amount))
-        setText(kAcceptance, NumText(*fee));
-    if (const std::optional<double> fee = LookUpFee(ArbitrationHandlingFeeSchedule, amount))
-        setText(kHandling, NumText(*fee));
+    const std::optional<double> acceptance = LookUpFee(ArbitrationAcceptanceFeeSchedule, amount);
+    if (acceptance)
+        setText(kAcceptance, NumText(*acceptance));
+    const std::optional<double> handling = LookUpFee(ArbitrationHandlingFeeSchedule, amount);
+    if (handling)
+        setText(kHandling, NumText(*handling));
     setText(kTotal, NumText(number(kAcceptance) + number(kHandling)));
+    setCalculationRecord(ArbitrationFeeRecord({text(kAmount), amount, acceptance.has_value(), handling.has_value(),
+                                               text(kAcceptance), text(kHandling), text(kTotal)}));
 }
 
 QStringList ArbitrationFeeForm::printLines() const

@@ -1,6 +1,7 @@
 #include "litigation/CourtCosts.h"
 
 #include "common/MoneyText.h"
+#include "litigation/FeeWording.h"
 
 #include <algorithm>
 #include <array>
@@ -66,14 +67,9 @@ const CaseRule& ruleOf(CaseKind kind)
     return *std::find_if(kRules.begin(), kRules.end(), [kind](const CaseRule& rule) { return rule.kind == kind; });
 }
 
-QString yuan(std::int64_t fen)
-{
-    return FenText(fen) + QStringLiteral("元");
-}
-
 QString range(std::int64_t lowFen, std::int64_t highFen)
 {
-    return lowFen == highFen ? yuan(lowFen) : yuan(lowFen) + QStringLiteral("至") + yuan(highFen);
+    return lowFen == highFen ? YuanText(lowFen) : YuanText(lowFen) + QStringLiteral("至") + YuanText(highFen);
 }
 
 QString cite(int article, const QString& item = QString())
@@ -81,31 +77,11 @@ QString cite(int article, const QString& item = QString())
     return QStringLiteral("（") + ArticleNumberText(article) + item + QStringLiteral("）");
 }
 
-// A bracket bound as the law writes it: "1万元", "2000万元".
-QString boundText(std::int64_t fen)
-{
-    constexpr std::int64_t tenThousandYuan = 1'000'000;
-    if (fen >= tenThousandYuan && fen % tenThousandYuan == 0)
-        return QString::number(fen / tenThousandYuan) + QStringLiteral("万元");
-    return yuan(fen);
-}
-
-QString rateText(std::int64_t per100000)
-{
-    QString text = QString::number(per100000 / 1000);
-    QString decimals = QStringLiteral("%1").arg(per100000 % 1000, 3, 10, QLatin1Char('0'));
-    while (decimals.endsWith(QLatin1Char('0')))
-        decimals.chop(1);
-    if (!decimals.isEmpty())
-        text += QLatin1Char('.') + decimals;
-    return text + QLatin1Char('%');
-}
-
 // Fee units as a figure in the working: exact, or rounded with "≈".
 QString unitsText(std::int64_t units)
 {
     const QString sign = units % kFeeUnitsPerFen == 0 ? QStringLiteral("=") : QStringLiteral("≈");
-    return sign + yuan(FeeUnitsToFen(units));
+    return sign + YuanText(FeeUnitsToFen(units));
 }
 
 // The lines of a part-by-part schedule on an amount.
@@ -114,15 +90,13 @@ QStringList partLines(const FeeSchedule& schedule, std::int64_t amountFen, const
     QStringList lines;
     for (const FeePart& part : FeeParts(schedule, amountFen)) {
         if (part.fixedFeeFen) {
-            const QString upTo = QStringLiteral("不超过") + boundText(*part.upperFen) + QStringLiteral("的，");
-            lines << upTo + (*part.fixedFeeFen == 0 ? nothingAdded : QStringLiteral("每件") + yuan(*part.fixedFeeFen));
+            const QString upTo = FeePartBracket(part) + QStringLiteral("，");
+            lines << upTo +
+                         (*part.fixedFeeFen == 0 ? nothingAdded : QStringLiteral("每件") + YuanText(*part.fixedFeeFen));
             continue;
         }
-        QString bracket = QStringLiteral("超过") + boundText(part.lowerFen);
-        if (part.upperFen)
-            bracket += QStringLiteral("至") + boundText(*part.upperFen);
-        lines << bracket + QStringLiteral("的部分") + yuan(part.partFen) + QStringLiteral("×") +
-                     rateText(part.ratePer100000) + unitsText(part.feeUnits);
+        lines << FeePartBracket(part) + YuanText(part.partFen) + QStringLiteral("×") +
+                     BracketRateText(part.ratePer100000) + unitsText(part.feeUnits);
     }
     return lines;
 }
@@ -199,8 +173,8 @@ private:
         }
         if (local < m_rule.lowFen || local > m_rule.highFen) {
             refuse(QStringLiteral("地方标准%1不在%2%3的幅度内%4")
-                       .arg(yuan(local), QString::fromUtf8(m_rule.description), range(m_rule.lowFen, m_rule.highFen),
-                            ruleCite()));
+                       .arg(YuanText(local), QString::fromUtf8(m_rule.description),
+                            range(m_rule.lowFen, m_rule.highFen), ruleCite()));
             return false;
         }
         return true;
@@ -229,26 +203,26 @@ private:
         say(head +
             QStringLiteral("财产案件受理费按%1分段累计（第十三条第一项）：")
                 .arg((m_case.kind == CaseKind::Bankruptcy ? QStringLiteral("破产财产总额") : QStringLiteral("标的额")) +
-                     yuan(amount)));
+                     YuanText(amount)));
         cite(13);
         for (const QString& line : partLines(AcceptanceFeeSchedule, amount, QString()))
             say(line + QStringLiteral("；"));
         const QString total =
-            QStringLiteral("财产案件受理费合计") + yuan(scheduleFee) + roundingNote(*units, kFeeUnitsPerFen);
+            QStringLiteral("财产案件受理费合计") + YuanText(scheduleFee) + roundingNote(*units, kFeeUnitsPerFen);
 
         std::int64_t fee = scheduleFee;
         if (m_case.kind == CaseKind::PaymentOrder) {
             fee = DivideFenRounded(scheduleFee, 3);
             say(total + QStringLiteral("，申请费为其1/3：%1÷3=%2%3。")
-                            .arg(yuan(scheduleFee), yuan(fee), roundingNote(scheduleFee, 3)));
+                            .arg(YuanText(scheduleFee), YuanText(fee), roundingNote(scheduleFee, 3)));
         } else if (m_case.kind == CaseKind::Bankruptcy) {
             const std::int64_t half = DivideFenRounded(scheduleFee, 2);
             fee = std::min(half, kBankruptcyMaximumFen);
-            QString line =
-                total +
-                QStringLiteral("，减半：%1÷2=%2%3").arg(yuan(scheduleFee), yuan(half), roundingNote(scheduleFee, 2));
+            QString line = total + QStringLiteral("，减半：%1÷2=%2%3")
+                                       .arg(YuanText(scheduleFee), YuanText(half), roundingNote(scheduleFee, 2));
             if (half > kBankruptcyMaximumFen)
-                line += QStringLiteral("，超过30万元，按最高") + yuan(kBankruptcyMaximumFen) + QStringLiteral("交纳");
+                line +=
+                    QStringLiteral("，超过30万元，按最高") + YuanText(kBankruptcyMaximumFen) + QStringLiteral("交纳");
             say(line + QStringLiteral("。"));
             cite(20);
             say(QStringLiteral("破产申请费不由申请人预交，清算后交纳（第二十条第二款）。"));
@@ -268,7 +242,7 @@ private:
         QString line = QString::fromUtf8(m_rule.description) + range(low, high) + ruleCite();
         if (m_case.localStandardFen) {
             low = high = *m_case.localStandardFen;
-            line += QStringLiteral("；按地方标准每件%1（第十三条第二款）").arg(yuan(low));
+            line += QStringLiteral("；按地方标准每件%1（第十三条第二款）").arg(YuanText(low));
         }
         if (m_rule.charge == Charge::PerCasePlus) {
             const bool divorce = m_case.kind == CaseKind::Divorce;
@@ -282,7 +256,7 @@ private:
                 const QString subject =
                     divorce ? QStringLiteral("涉及财产分割，财产总额") : QStringLiteral("涉及损害赔偿，赔偿金额");
                 const QString nothing = QStringLiteral("不另行交纳");
-                say(line + QStringLiteral("；") + subject + yuan(*m_case.amountFen) + QStringLiteral("：") +
+                say(line + QStringLiteral("；") + subject + YuanText(*m_case.amountFen) + QStringLiteral("：") +
                     partLines(schedule, *m_case.amountFen, nothing).join(QStringLiteral("；")) + QStringLiteral("。"));
                 const std::int64_t added = FeeUnitsToFen(*units);
                 low += added;
@@ -373,8 +347,9 @@ private:
     static QString halfText(std::int64_t low, std::int64_t newLow, std::int64_t high, std::int64_t newHigh)
     {
         if (low == high)
-            return yuan(low) + QStringLiteral("÷2=") + yuan(newLow);
-        return QStringLiteral("%1÷2=%2，%3÷2=%4").arg(yuan(low), yuan(newLow), yuan(high), yuan(newHigh));
+            return YuanText(low) + QStringLiteral("÷2=") + YuanText(newLow);
+        return QStringLiteral("%1÷2=%2，%3÷2=%4")
+            .arg(YuanText(low), YuanText(newLow), YuanText(high), YuanText(newHigh));
     }
 
     const CourtCostsCase& m_case;
@@ -444,7 +419,7 @@ ClaimBehindFee ClaimBehindAcceptanceFee(std::int64_t feeFen)
     ClaimBehindFee claim;
     claim.articles << CitedArticle{kCourtCostsStatute, 13};
     claim.amounts = AmountsGivingFee(AcceptanceFeeSchedule, feeFen);
-    const QString fee = QStringLiteral("受理费") + yuan(feeFen);
+    const QString fee = QStringLiteral("受理费") + YuanText(feeFen);
     const AmountsForFee& amounts = claim.amounts;
     switch (amounts.kind) {
     case AmountsForFee::None:
@@ -457,15 +432,15 @@ ClaimBehindFee ClaimBehindAcceptanceFee(std::int64_t feeFen)
     case AmountsForFee::Exact:
         if (amounts.lowestFen == amounts.highestFen) {
             claim.amountText = FenText(amounts.lowestFen);
-            claim.working << fee + QStringLiteral("对应的标的额为") + yuan(amounts.lowestFen) +
+            claim.working << fee + QStringLiteral("对应的标的额为") + YuanText(amounts.lowestFen) +
                                  QStringLiteral("（第十三条第一项的分段累计标准反算）。");
             const AmountsForFee rounded = AmountsRoundingToFee(AcceptanceFeeSchedule, feeFen);
             if (rounded.lowestFen < rounded.highestFen)
                 claim.working << QStringLiteral("按分四舍五入，标的额%1的受理费也都是%2。")
-                                     .arg(range(rounded.lowestFen, rounded.highestFen), yuan(feeFen));
+                                     .arg(range(rounded.lowestFen, rounded.highestFen), YuanText(feeFen));
         } else if (amounts.lowestFen == 1) {
-            claim.amountText = QStringLiteral("不超过") + yuan(amounts.highestFen);
-            claim.working << fee + QStringLiteral("对应的标的额不超过") + yuan(amounts.highestFen) +
+            claim.amountText = QStringLiteral("不超过") + YuanText(amounts.highestFen);
+            claim.working << fee + QStringLiteral("对应的标的额不超过") + YuanText(amounts.highestFen) +
                                  QStringLiteral("：不超过1万元的，每件交纳50元（第十三条第一项）。");
         } else {
             claim.amountText = range(amounts.lowestFen, amounts.highestFen);
@@ -482,9 +457,9 @@ ClaimBehindFee ClaimBehindAcceptanceFee(std::int64_t feeFen)
     }
     // The calculation the other way, for the lawyer to check.
     const std::int64_t check = amounts.kind == AmountsForFee::Exact ? amounts.highestFen : amounts.lowestFen;
-    claim.working << QStringLiteral("验算：标的额%1，").arg(yuan(check)) +
+    claim.working << QStringLiteral("验算：标的额%1，").arg(YuanText(check)) +
                          partLines(AcceptanceFeeSchedule, check, QString()).join(QStringLiteral("；")) +
-                         QStringLiteral("；合计") + yuan(*LookUpFeeFen(AcceptanceFeeSchedule, check)) +
+                         QStringLiteral("；合计") + YuanText(*LookUpFeeFen(AcceptanceFeeSchedule, check)) +
                          QStringLiteral("。");
     claim.working << QStringLiteral("反算以减半前的全额受理费为准；法院通知中已减半的受理费，请先乘以2再反算。");
     return claim;

@@ -1,10 +1,11 @@
 #include "litigation/CourtCostsForm.h"
 
-#include "frame/RefillList.h"
-#include "frame/Twips.h"
 #include "common/CalculationStopped.h"
 #include "common/MoneyText.h"
+#include "frame/RefillList.h"
+#include "frame/Twips.h"
 #include "litigation/CourtCosts.h"
+#include "litigation/CourtFeeRecords.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -167,6 +168,16 @@ void CourtCostsForm::computeCosts()
     setText(kDueLow, FenText(costs.dueLowFen));
     setText(kDueHigh, FenText(costs.dueHighFen));
     showWorking(costs.working);
+    // The sheet names what was chosen and, of the optional amounts, those given.
+    const QString yuan = QStringLiteral("元");
+    QList<calc::Item> inputs{{kKind, text(kKind), {}}};
+    if (courtCase.amountFen)
+        inputs << calc::Item{kAmount, text(kAmount), yuan};
+    inputs << calc::Item{kProcedure, text(kProcedure), {}} << calc::Item{kClosing, text(kClosing), {}}
+           << calc::Item{kCounterclaim, courtCase.counterclaim ? QStringLiteral("是") : QStringLiteral("否"), {}};
+    if (courtCase.localStandardFen)
+        inputs << calc::Item{kLocal, text(kLocal), yuan};
+    setCalculationRecord(CourtCostsRecord(inputs, courtCase, costs));
 }
 
 void CourtCostsForm::computeClaim()
@@ -179,6 +190,8 @@ void CourtCostsForm::computeClaim()
     const ClaimBehindFee claim = ClaimBehindAcceptanceFee(*fee);
     setText(kClaim, claim.amountText);
     showWorking(claim.working);
+    setCalculationRecord(
+        ClaimBehindFeeRecord({{kMode, text(kMode), {}}, {kFee, text(kFee), QStringLiteral("元")}}, claim));
 }
 
 void CourtCostsForm::showWorking(const QStringList& lines)

@@ -1,6 +1,7 @@
 #include "litigation/CourtFeeForm.h"
 
 #include "common/Numbers.h"
+#include "litigation/CourtFeeRecords.h"
 
 CourtFeeForm::CourtFeeForm(const QString& className, const QString& feeName, const FeeSchedule& schedule,
                            QWidget* parent)
@@ -28,9 +29,13 @@ void CourtFeeForm::compute()
     // An amount no bracket covers (0 or less, also an empty field) leaves the
     // fee as it stands; the half always follows the fee field as shown, so a
     // fee typed by hand is halved too.
-    if (const std::optional<double> fee = LookUpFee(m_schedule, number(QStringLiteral("标的额"))))
+    const double amount = number(QStringLiteral("标的额"));
+    const std::optional<double> fee = LookUpFee(m_schedule, amount);
+    if (fee)
         setText(m_feeName, NumText(*fee));
     setText(halvedName(), NumText(number(m_feeName) / 2));
+    setCalculationRecord(CourtFeeRecord({m_feeName, &m_schedule, text(QStringLiteral("标的额")), amount,
+                                         fee.has_value(), text(m_feeName), text(halvedName())}));
 }
 
 QStringList CourtFeeForm::printLines() const
