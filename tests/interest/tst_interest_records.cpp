@@ -4,6 +4,7 @@
 // the sums naming the figures, each rate with its date and file, the articles.
 #include "common/ShowMessage.h"
 #include "frame/ToolForm.h"
+#include "interest/InterestCaseInput.h"
 #include "law/LawLibrary.h"
 #include "support/ScreenDriver.h"
 #include "support/StandardsFolders.h"
@@ -20,30 +21,6 @@ using standards::TestFolders;
 namespace {
 const QStringList kInterestResults{"计息天数", "利息合计", "已还款合计", "剩余本金", "本息合计"};
 const QStringList kDelayResults{"迟延履行天数", "加倍部分债务利息", "一般债务利息", "迟延履行期间的债务利息合计"};
-
-// Inputs as "name=value" (see tst_interest_screens): a field is typed into, a
-// list chosen from, a check box ticked with "1", "还款记录=date/amount" and
-// "暂停计息期间=first/last" fill the next row of their table.
-void Enter(QWidget* screen, const QStringList& inputs)
-{
-    QHash<QString, int> nextRow;
-    for (const QString& input : inputs) {
-        const QString name = input.section(u'=', 0, 0);
-        const QString value = input.section(u'=', 1);
-        QWidget* control = Child<QWidget>(screen, name);
-        if (auto* table = qobject_cast<QTableWidget*>(control)) {
-            const int row = nextRow[name]++;
-            table->setItem(row, 0, new QTableWidgetItem(value.section(u'/', 0, 0)));
-            table->setItem(row, 1, new QTableWidgetItem(value.section(u'/', 1, 1)));
-        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
-            box->setChecked(value == QLatin1String("1"));
-        } else if (qobject_cast<QComboBox*>(control)) {
-            Choose(screen, name, value);
-        } else {
-            Type(screen, name, value);
-        }
-    }
-}
 
 // The item the record lists an entry as: a table row of repayments is
 // "还款（date）" with the amount, a suspension "暂停计息期间" with "first至last",
@@ -214,7 +191,7 @@ private slots:
 
         const auto form = OpenScreen(screen);
         QVERIFY(form);
-        Enter(form.get(), inputs);
+        EnterInterestCase(form.get(), inputs);
         Click(form.get(), QStringLiteral("计算按钮"));
         const calc::Record& record = static_cast<ToolForm*>(form.get())->calculationRecord();
         QVERIFY(!record.empty());
@@ -270,11 +247,12 @@ private slots:
     void aStoppedCalculationLeavesNoRecord()
     {
         const auto form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(), {"本金=1000", "起息日=2024-01-01", "截止日=2024-02-01", "利率方式=约定年利率", "年利率=3"});
+        EnterInterestCase(form.get(),
+                          {"本金=1000", "起息日=2024-01-01", "截止日=2024-02-01", "利率方式=约定年利率", "年利率=3"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QVERIFY(!static_cast<ToolForm*>(form.get())->calculationRecord().empty());
         MessageCapture messages;
-        Enter(form.get(), {"截止日=2023-01-01"});
+        EnterInterestCase(form.get(), {"截止日=2023-01-01"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QVERIFY(!messages.last().isEmpty());
         QVERIFY(static_cast<ToolForm*>(form.get())->calculationRecord().empty());
