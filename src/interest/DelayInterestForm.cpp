@@ -130,7 +130,8 @@ QList<calc::Item> DelayInterestForm::recordInputs(const DelayRequest& request) c
                              EnteredItem(*this, kEnd)};
     // The rate controls count only with a base of ordinary interest.
     if (request.ordinary)
-        inputs << EnteredItem(*this, kOrdinaryBase, QStringLiteral("元")) << RateInputItems(*this);
+        inputs << EnteredItem(*this, kOrdinaryBase, QStringLiteral("元"))
+               << RateInputItems(*this, request.ordinary->rate.mode);
     inputs << RepaymentItems(m_payments) << PeriodItems(m_suspensions);
     return inputs;
 }

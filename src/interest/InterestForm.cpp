@@ -133,7 +133,7 @@ QList<calc::Item> InterestForm::recordInputs(const InterestRequest& request) con
 {
     QList<calc::Item> inputs{EnteredItem(*this, kPrincipal, QStringLiteral("元")), EnteredItem(*this, kStart),
                              EnteredItem(*this, kEnd)};
-    inputs << RateInputItems(*this);
+    inputs << RateInputItems(*this, request.rate.mode);
     inputs << calc::Item{kBothEnds, YesNo(control<QCheckBox>(kBothEnds)), QString()};
     inputs << calc::Item{kPrivateLending, YesNo(control<QCheckBox>(kPrivateLending)), QString()};
     // Blank, the contract date is the start, which the working names.

@@ -327,10 +327,10 @@ calc::Item EnteredItem(const ToolForm& form, const QString& name, const QString&
     return {name, unit.isEmpty() ? typed : WithoutUnit(typed, unit), unit};
 }
 
-QList<calc::Item> RateInputItems(const ToolForm& form)
+QList<calc::Item> RateInputItems(const ToolForm& form, RateMode mode)
 {
     QList<calc::Item> items{EnteredItem(form, kMode)};
-    switch (ReadRateTerms(form).mode) {
+    switch (mode) {
     case RateMode::AgreedYearly:
         items << EnteredItem(form, kYearly, QStringLiteral("%"));
         break;

@@ -58,9 +58,10 @@ QString ArticlesLine(const QString& screenClass);
 // The entries as a calculation record lists them, text as typed (a unit
 // typed after a figure dropped, as the reading drops it).
 calc::Item EnteredItem(const ToolForm& form, const QString& name, const QString& unit = QString());
-// The rate controls the chosen 利率方式 uses: 利率方式, then 年利率, 日利率,
-// 倍数, 借款期限 or LPR取值 as the mode reads them, and 计息天数口径.
-QList<calc::Item> RateInputItems(const ToolForm& form);
+// The rate controls the calculation's 利率方式 (`mode`, as read) uses:
+// 利率方式, then 年利率, 日利率, 倍数, 借款期限 or LPR取值 as that mode reads
+// them, and 计息天数口径.
+QList<calc::Item> RateInputItems(const ToolForm& form, RateMode mode);
 // One item a filled row: "还款（2024-07-01）" "50000" "元".
 QList<calc::Item> RepaymentItems(const QTableWidget* table);
 // One item a filled row: "暂停计息期间" "2026-02-01至2026-02-10".
