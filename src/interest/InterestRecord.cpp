@@ -185,10 +185,12 @@ calc::Record DelayInterestRecord(const QList<calc::Item>& inputs, const DelayReq
     steps << Line(SumLine(QStringLiteral("加倍部分债务利息"), result.doubledSegments, result.doubled, 1));
     if (!result.ordinarySegments.isEmpty()) {
         const int daysInYear = DaysInYear(request.ordinary->rate.basis);
-        steps << Line(QStringLiteral("一般债务利息按生效法律文书确定的方法计算：计息基数%1元，"
-                                     "每段利息 = 计息本金 × 年利率 × 天数 ÷ %2，四舍五入到分")
-                          .arg(FenText(request.ordinary->base))
-                          .arg(daysInYear));
+        // How and from when the judgment's method applies is the engine's
+        // own remark, among the notes below.
+        steps << Line(
+            QStringLiteral("一般债务利息：计息基数%1元，每段利息 = 计息本金 × 年利率 × 天数 ÷ %2，四舍五入到分")
+                .arg(FenText(request.ordinary->base))
+                .arg(daysInYear));
         steps << TableStep(QStringLiteral("一般债务利息"), result.ordinarySegments);
         steps << Line(SumLine(QStringLiteral("一般债务利息"), result.ordinarySegments, result.ordinary, daysInYear));
     }
