@@ -1,11 +1,14 @@
 // How long a long loan takes: 30 years at the over-five-years LPR through
 // every fixing, 360 monthly repayments (equal principal), computed by the
 // segment engine and filled into the working's table; and the same loan
-// typed into 计算利息 and computed from the button. Prints the median and the
+// typed into 计算利息 and computed from the button. Then the calculation
+// record (what the calculation sheet is written from) of a 30-segment
+// calculation, built from the engine's result. Prints the median and the
 // slowest of several runs, in milliseconds.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_interest [runs]
 #include "interest/InterestEngine.h"
+#include "interest/InterestRecord.h"
 #include "interest/InterestScreenParts.h"
 #include "shell/ScreenRegistry.h"
 
@@ -40,6 +43,35 @@ InterestRequest LongLoan()
         request.repayments << Repayment{kStart.addMonths(month), kPrincipal / kMonths + left * 45 / 12'000};
     }
     return request;
+}
+
+// A loan at 1.5 times the one-year LPR from its first fixing, with the fewest
+// quarterly repayments that cut it into 30 segments.
+InterestRequest ThirtySegmentLoan(const RateData& rates)
+{
+    InterestRequest request;
+    request.principal = 500'000'000; // 5,000,000 yuan
+    request.start = kStart;
+    request.end = kStart.addYears(7);
+    request.rate.mode = RateMode::OneYearLprMultiple;
+    request.rate.multipleE4 = 15'000;
+    for (int quarter = 1; quarter <= 28 && ComputeInterest(request, rates).segments.size() < 30; ++quarter)
+        request.repayments << Repayment{kStart.addMonths(3 * quarter).addDays(5), 10'000'000};
+    return request;
+}
+
+// Its entries as 计算利息 lists them in the record.
+QList<calc::Item> RecordInputs(const InterestRequest& request)
+{
+    QList<calc::Item> inputs{{QStringLiteral("本金"), FenText(request.principal), QStringLiteral("元")},
+                             {QStringLiteral("起息日"), DateText(request.start), QString()},
+                             {QStringLiteral("截止日"), DateText(request.end), QString()},
+                             {QStringLiteral("利率方式"), RateModeNames().at(1), QString()},
+                             {QStringLiteral("倍数"), QStringLiteral("1.5"), QString()}};
+    for (const Repayment& repayment : request.repayments)
+        inputs << calc::Item{QStringLiteral("还款（%1）").arg(DateText(repayment.date)), FenText(repayment.amount),
+                             QStringLiteral("元")};
+    return inputs;
 }
 
 void Report(const char* what, const std::function<void()>& step, int runs)
@@ -103,5 +135,14 @@ int main(int argc, char* argv[])
         },
         runs);
     std::printf("  利息合计 %s\n", qPrintable(screen->findChild<QLineEdit*>(QStringLiteral("利息合计"))->text()));
+
+    const InterestRequest thirty = ThirtySegmentLoan(rates);
+    const InterestResult thirtyResult = ComputeInterest(thirty, rates);
+    const QList<calc::Item> inputs = RecordInputs(thirty);
+    calc::Record record;
+    Report(
+        "record of a 30-segment calculation", [&] { record = InterestRecord(inputs, thirty, thirtyResult); }, runs);
+    std::printf("  %lld segments, %lld sources, 本息合计 %s\n", static_cast<long long>(thirtyResult.segments.size()),
+                static_cast<long long>(record.sources.size()), qPrintable(record.total->yuan));
     return 0;
 }

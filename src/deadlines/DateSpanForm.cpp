@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "deadlines/DateText.h"
 #include "deadlines/DeadlineCalc.h"
+#include "deadlines/DeadlineRecord.h"
 #include "deadlines/HolidayDialog.h"
 #include "deadlines/HolidayReport.h"
 
@@ -75,11 +76,15 @@ void DateSpanForm::compute()
     const QDate end = readDate(kEnd);
     if (std::llabs(start.daysTo(end)) > kLongestSpan)
         throw CalculationStopped(QStringLiteral("两个日期相隔超过一百年，请检查"));
-    const DateSpanResult result = ComputeDateSpan(start, end, LoadAndReportHolidays());
+    const HolidayCalendar calendar = LoadAndReportHolidays();
+    const DateSpanResult result = ComputeDateSpan(start, end, calendar);
     setText(kApart, QString::number(result.daysApart));
     setText(kWorking, QString::number(result.workingDays));
     setText(kRest, QString::number(result.restDays));
     setText(kNote, result.missingYearsNote);
+    const QList<calc::Item> inputs{{kStart, text(kStart).trimmed(), QString()},
+                                   {kEnd, text(kEnd).trimmed(), QString()}};
+    setCalculationRecord(DateSpanRecord(inputs, start, end, result, calendar));
 }
 
 QStringList DateSpanForm::printLines() const

@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/ShowMessage.h"
 #include "deadlines/DateText.h"
+#include "deadlines/DeadlineRecord.h"
 #include "deadlines/HolidayDialog.h"
 #include "deadlines/HolidayReport.h"
 #include "deadlines/IcsWriter.h"
@@ -202,21 +203,28 @@ void DeadlineForm::compute()
     const HolidayCalendar calendar = LoadAndReportHolidays();
     const DeadlineResult result = ComputeDeadline(input, *rule, calendar);
 
-    QStringList basis;
-    for (const ArticleRef& ref : rule->setBy + rule->countingArticles(input.unit))
-        basis << QuotedArticleText(ref);
+    const QStringList basis = DeadlineBasis(*rule, input.unit);
+    const QDate today = Clock::today();
     setText(kStart, DateText(result.start));
     setText(kNaturalEnd, DateText(result.naturalEnd));
     setText(kEnd, DateText(result.end));
     setText(kExplanation, result.explanation);
     field(kExplanation)->setToolTip(result.explanation);
     field(kExplanation)->setCursorPosition(0);
-    setText(kDaysLeft, QString::number(Clock::today().daysTo(result.end)));
+    setText(kDaysLeft, QString::number(today.daysTo(result.end)));
     setText(kBasis, basis.join(QStringLiteral("；")));
     field(kBasis)->setToolTip(basis.join(QLatin1Char('\n')));
     field(kBasis)->setCursorPosition(0);
     setText(kNote, result.missingYearsNote);
     m_computed = Computed{rule, input, result};
+
+    QList<calc::Item> inputs{{kRule, text(kRule), QString()},
+                             {kLength, text(kLength).trimmed(), UnitSuffix(input.unit)},
+                             {kEvent, text(kEvent).trimmed(), QString()},
+                             {kMove, YesNo(checkBox(kMove)->isChecked()), QString()}};
+    if (rule->criminal())
+        inputs << calc::Item{kCustody, YesNo(checkBox(kCustody)->isChecked()), QString()};
+    setCalculationRecord(DeadlineRecord(inputs, *rule, input, result, calendar, today));
 }
 
 QString DeadlineForm::periodCaption(const Computed& computed) const

@@ -36,6 +36,16 @@ void AmountInWordsForm::compute()
     if (!words.ok())
         throw CalculationStopped(words.problem);
     setText(kWords, words.words);
+    // The sheet holds the amount as typed and its capitals; writing them is a
+    // convention of financial documents, with no figure or article behind it.
+    calc::Record record;
+    record.title = QStringLiteral("金额大写");
+    QString amount = text(kAmount).trimmed();
+    if (amount.endsWith(u'元')) // "50000元": the unit is the item's own
+        amount.chop(1);
+    record.inputs = {{kAmount, amount, QStringLiteral("元")}};
+    record.results = {{kWords, words.words, QString()}};
+    setCalculationRecord(std::move(record));
 }
 
 // What goes on the clipboard is always the capitals of the amount shown.

@@ -139,6 +139,7 @@ void ComputeOrdinary(const DelayRequest& request, const RateData& rates, DelayRe
     for (const QString& note : computed.notes)
         result.notes << QStringLiteral("一般债务利息：") + note;
     result.dataNote = computed.dataNote;
+    result.sources = computed.sources;
     result.notes << QStringLiteral("一般债务利息按生效法律文书确定的方法计算（法释〔2014〕8号第一条第二款），"
                                    "自%1起至%2止，还款先抵金钱债务，自还款次日起减少计息基数。")
                         .arg(LongDate(ordinary.start), LongDate(ordinary.end));

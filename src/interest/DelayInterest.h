@@ -47,6 +47,7 @@ struct DelayResult {
     Fen paid = 0;
     QStringList notes;
     QString dataNote;
+    QStringList sources; // the rates of the ordinary interest, as InterestResult::sources
 };
 
 // Throws CalculationStopped where the inputs do not allow the calculation.

@@ -1,5 +1,6 @@
 #include "interest/DelayInterestForm.h"
 
+#include "interest/InterestRecord.h"
 #include "interest/InterestScreenParts.h"
 #include "interest/RateDataDialog.h"
 
@@ -118,7 +119,21 @@ void DelayInterestForm::compute()
 
     const RateData rates = LoadRateData();
     ReportRateProblems(rates);
-    showResult(ComputeDelayInterest(request, rates));
+    const DelayResult result = ComputeDelayInterest(request, rates);
+    showResult(result);
+    setCalculationRecord(DelayInterestRecord(recordInputs(request), request, result));
+}
+
+QList<calc::Item> DelayInterestForm::recordInputs(const DelayRequest& request) const
+{
+    QList<calc::Item> inputs{EnteredItem(*this, kDebt, QStringLiteral("元")), EnteredItem(*this, kDue),
+                             EnteredItem(*this, kEnd)};
+    // The rate controls count only with a base of ordinary interest.
+    if (request.ordinary)
+        inputs << EnteredItem(*this, kOrdinaryBase, QStringLiteral("元"))
+               << RateInputItems(*this, request.ordinary->rate.mode);
+    inputs << RepaymentItems(m_payments) << PeriodItems(m_suspensions);
+    return inputs;
 }
 
 void DelayInterestForm::showResult(const DelayResult& result)

@@ -22,6 +22,8 @@ protected:
 private:
     void showRateData();
     void showResult(const DelayResult& result);
+    // The entries the calculation used, as typed, for its record.
+    QList<calc::Item> recordInputs(const DelayRequest& request) const;
 
     QTableWidget* m_payments = nullptr;
     QTableWidget* m_suspensions = nullptr;

@@ -7,22 +7,20 @@
 #include <set>
 
 namespace {
-// From this day interest is reckoned under the present rules on private
-// lending even for older contracts (民间借贷规定 art. 31 para. 2).
-const QDate kPresentLendingRules(2020, 8, 20);
-
 struct RateOnDay {
     Rate yearly;
     QString basis;
+    QString source;       // the figure and where it came from, for the sheet's sources
     bool usesLpr = false; // priced off an LPR fixing
     QDate lprLookUp;      // the day whose fixing it is
 };
 
-RateOnDay Plain(Rate yearly, const QString& basis)
+RateOnDay Plain(Rate yearly, const QString& basis, const QString& source)
 {
     RateOnDay rate;
     rate.yearly = yearly;
     rate.basis = basis;
+    rate.source = source;
     return rate;
 }
 
@@ -50,12 +48,14 @@ private:
     RateOnDay capped(const RateOnDay& rate);
     void applyRepayment(const Repayment& repayment);
     void noteOnce(const QString& note);
+    void sourceOnce(const QString& source);
 
     const InterestRequest& m_request;
     const RateData& m_rates;
     int m_daysInYear = 365;
     std::optional<Rate> m_cap;
     QString m_capBasis;
+    QString m_capSource;
     InterestResult m_result;
     Fen m_principal = 0;
 };
@@ -64,6 +64,12 @@ void SegmentEngine::noteOnce(const QString& note)
 {
     if (!m_result.notes.contains(note))
         m_result.notes << note;
+}
+
+void SegmentEngine::sourceOnce(const QString& source)
+{
+    if (!source.isEmpty() && !m_result.sources.contains(source))
+        m_result.sources << source;
 }
 
 void SegmentEngine::checkInputs() const
@@ -103,6 +109,7 @@ RateOnDay SegmentEngine::lprRate(const QDate& day, LprTerm term) const
     rate.basis = QStringLiteral("%1LPR %2%（%3公布）%4")
                      .arg(which + LprTermName(term), PercentText(fixing->rate(term)), DateText(setBy->date),
                           MultipleSuffix(terms.multipleE4));
+    rate.source = LprSourceText(*setBy, term);
     rate.usesLpr = true;
     rate.lprLookUp = lookUp;
     return rate;
@@ -126,6 +133,7 @@ RateOnDay SegmentEngine::benchmarkRate(const QDate& day) const
     rate.basis = QStringLiteral("贷款基准利率%1 %2%（%3调整）%4")
                      .arg(LoanBandName(m_request.rate.band), PercentText(*figure), DateText(row->date),
                           MultipleSuffix(m_request.rate.multipleE4));
+    rate.source = BenchmarkSourceText(*row, m_request.rate.band);
     return rate;
 }
 
@@ -133,12 +141,16 @@ RateOnDay SegmentEngine::rateOn(const QDate& day) const
 {
     const RateTerms& terms = m_request.rate;
     switch (terms.mode) {
-    case RateMode::AgreedYearly:
-        return Plain(terms.agreedYearly, QStringLiteral("约定年利率%1%").arg(ShortPercentText(terms.agreedYearly)));
+    case RateMode::AgreedYearly: {
+        const QString agreed = QStringLiteral("约定年利率%1%").arg(ShortPercentText(terms.agreedYearly));
+        return Plain(terms.agreedYearly, agreed, agreed + QStringLiteral("（用户录入）"));
+    }
     case RateMode::DailyPerTenThousand:
         // 万分之X a day is X / 10^4 a day: × 10^6 on the 10^10 scale.
-        return Plain(Rate{terms.dailyE4 * 100 * m_daysInYear},
-                     QStringLiteral("约定日利率万分之%1").arg(ScaledText(terms.dailyE4, 4)));
+        {
+            const QString agreed = QStringLiteral("约定日利率万分之%1").arg(ScaledText(terms.dailyE4, 4));
+            return Plain(Rate{terms.dailyE4 * 100 * m_daysInYear}, agreed, agreed + QStringLiteral("（用户录入）"));
+        }
     case RateMode::OneYearLprMultiple:
         return lprRate(day, LprTerm::OneYear);
     case RateMode::OverFiveLprMultiple:
@@ -177,6 +189,8 @@ void SegmentEngine::prepareCap()
     m_cap = MultiplyRate(fixing->oneYear, 40'000);
     m_capBasis = QStringLiteral("民间借贷利率上限：合同成立时一年期LPR %1%（%2公布）×4")
                      .arg(PercentText(fixing->oneYear), DateText(fixing->date));
+    m_capSource = QStringLiteral("民间借贷利率上限所依的") + LprSourceText(*fixing, LprTerm::OneYear);
+    sourceOnce(m_capSource);
     noteOnce(QStringLiteral("合同成立日%1适用的一年期贷款市场报价利率为%2%（%3公布），其四倍为%4%"
                             "（《民间借贷规定》第二十五条）。")
                  .arg(LongDate(contract), ShortPercentText(fixing->oneYear), DateText(fixing->date),
@@ -192,7 +206,7 @@ RateOnDay SegmentEngine::capped(const RateOnDay& rate)
         return rate;
     noteOnce(QStringLiteral("约定利率%1%超过合同成立时一年期贷款市场报价利率四倍%2%，超过部分不予支持")
                  .arg(ShortPercentText(rate.yearly), ShortPercentText(*m_cap)));
-    return Plain(*m_cap, m_capBasis);
+    return Plain(*m_cap, m_capBasis, m_capSource);
 }
 
 std::set<QDate> SegmentEngine::boundaries() const
@@ -295,6 +309,7 @@ InterestResult SegmentEngine::run()
         const bool fixed = m_request.rate.pick == LprPick::FixedAtStart;
         if (plain.usesLpr && lastFixing.isValid() && (fixed ? plain.lprLookUp : to) > lastFixing)
             pastData = true;
+        sourceOnce(plain.source);
         RateOnDay rate = capped(plain);
         if (m_request.privateLending && !m_cap)
             rate.basis += from < kPresentLendingRules ? QStringLiteral("；2020年8月19日前部分（第三十一条）")

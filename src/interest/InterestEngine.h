@@ -15,6 +15,10 @@
 // repayment and at the end; each segment's interest is
 // principal × yearly rate × days / 365 (or 360), rounded half up to the fen.
 
+// From this day interest is reckoned under the present rules on private
+// lending even for older contracts (民间借贷规定 art. 31 para. 2).
+inline const QDate kPresentLendingRules(2020, 8, 20);
+
 enum class RateMode {
     AgreedYearly,        // 约定年利率
     OneYearLprMultiple,  // 一年期LPR的倍数
@@ -89,6 +93,9 @@ struct InterestResult {
     Fen total = 0;     // remaining principal + unpaid interest
     QStringList notes; // the working's remarks, in order
     QString dataNote;  // 数据提示: the period runs past the last LPR fixing
+    // Each rate figure the calculation used, once, with where it came from
+    // (the data file's row and its date, or the user's entry), in order of use.
+    QStringList sources;
 };
 
 // Throws CalculationStopped (with the reason in the user's words) where the

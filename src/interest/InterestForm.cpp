@@ -1,5 +1,6 @@
 #include "interest/InterestForm.h"
 
+#include "interest/InterestRecord.h"
 #include "interest/InterestScreenParts.h"
 #include "interest/RateDataDialog.h"
 
@@ -123,7 +124,23 @@ void InterestForm::compute()
 
     const RateData rates = LoadRateData();
     ReportRateProblems(rates);
-    showResult(ComputeInterest(request, rates));
+    const InterestResult result = ComputeInterest(request, rates);
+    showResult(result);
+    setCalculationRecord(InterestRecord(recordInputs(request), request, result));
+}
+
+QList<calc::Item> InterestForm::recordInputs(const InterestRequest& request) const
+{
+    QList<calc::Item> inputs{EnteredItem(*this, kPrincipal, QStringLiteral("元")), EnteredItem(*this, kStart),
+                             EnteredItem(*this, kEnd)};
+    inputs << RateInputItems(*this, request.rate.mode);
+    inputs << calc::Item{kBothEnds, YesNo(control<QCheckBox>(kBothEnds)), QString()};
+    inputs << calc::Item{kPrivateLending, YesNo(control<QCheckBox>(kPrivateLending)), QString()};
+    // Blank, the contract date is the start, which the working names.
+    if (request.privateLending && !text(kContractDate).trimmed().isEmpty())
+        inputs << EnteredItem(*this, kContractDate);
+    inputs << RepaymentItems(m_repayments);
+    return inputs;
 }
 
 void InterestForm::showResult(const InterestResult& result)

@@ -22,6 +22,8 @@ protected:
 private:
     void showRateData();
     void showResult(const InterestResult& result);
+    // The entries the calculation used, as typed, for its record.
+    QList<calc::Item> recordInputs(const InterestRequest& request) const;
 
     QTableWidget* m_repayments = nullptr;
     QTableWidget* m_detail = nullptr;

@@ -5,6 +5,7 @@
 #include "frame/RefillList.h"
 #include "frame/ToolForm.h"
 #include "frame/Twips.h"
+#include "interest/InterestRecord.h"
 #include "law/ScreenArticles.h"
 
 #include <QAbstractItemView>
@@ -51,6 +52,18 @@ void KeepOneEmptyRow(QTableWidget* table)
 std::optional<Fen> YuanOfText(const QString& text)
 {
     return ParseYuan(WithoutUnit(text, QStringLiteral("元")));
+}
+
+// The rows of a two-column entry table that have text, as typed.
+QList<QStringList> FilledRows(const QTableWidget* table)
+{
+    QList<QStringList> rows;
+    for (int row = 0; table && row < table->rowCount(); ++row) {
+        const QStringList cells{CellText(table, row, 0), CellText(table, row, 1)};
+        if (!cells.join(QString()).isEmpty())
+            rows << cells;
+    }
+    return rows;
 }
 } // namespace
 
@@ -151,9 +164,7 @@ QTableWidget* AddEntryTable(QWidget* panel, const char* name, const QStringList&
 
 QTableWidget* AddDetailTable(QWidget* panel, int left, int top, int width, int height)
 {
-    const QStringList headers{QStringLiteral("起始日"),   QStringLiteral("截止日"),    QStringLiteral("天数"),
-                              QStringLiteral("计息本金"), QStringLiteral("年利率(%)"), QStringLiteral("利息"),
-                              QStringLiteral("依据")};
+    const QStringList headers = SegmentHeaders();
     auto* table = new QTableWidget(0, headers.size(), panel);
     table->setObjectName(QStringLiteral("计算明细"));
     table->setHorizontalHeaderLabels(headers);
@@ -244,10 +255,7 @@ void FillDetailTable(QTableWidget* table, const QList<InterestSegment>& segments
     table->clearContents();
     table->setRowCount(segments.size());
     for (int row = 0; row < segments.size(); ++row) {
-        const InterestSegment& s = segments.at(row);
-        const QStringList cells{
-            DateText(s.first),   DateText(s.last), QString::number(s.days), FenText(s.principal), SegmentRateText(s),
-            FenText(s.interest), s.basis};
+        const QStringList cells = SegmentCells(segments.at(row));
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells.at(column));
             if (column >= 2 && column <= 5)
@@ -311,4 +319,58 @@ QString ArticlesLine(const QString& screenClass)
         previous = article.key;
     }
     return statutes.join(QStringLiteral("；"));
+}
+
+calc::Item EnteredItem(const ToolForm& form, const QString& name, const QString& unit)
+{
+    const QString typed = form.text(name).trimmed();
+    return {name, unit.isEmpty() ? typed : WithoutUnit(typed, unit), unit};
+}
+
+QList<calc::Item> RateInputItems(const ToolForm& form, RateMode mode)
+{
+    QList<calc::Item> items{EnteredItem(form, kMode)};
+    switch (mode) {
+    case RateMode::AgreedYearly:
+        items << EnteredItem(form, kYearly, QStringLiteral("%"));
+        break;
+    case RateMode::DailyPerTenThousand:
+        items << calc::Item{QStringLiteral("日利率（万分之）"), form.text(kDaily).trimmed(), QString()};
+        break;
+    case RateMode::SamePeriodLoanRate:
+        items << EnteredItem(form, kBand);
+        [[fallthrough]];
+    case RateMode::OneYearLprMultiple:
+    case RateMode::OverFiveLprMultiple: {
+        calc::Item multiple = EnteredItem(form, kMultiple);
+        if (multiple.value.isEmpty())
+            multiple.value = QStringLiteral("1"); // a blank multiple reads as 1
+        items << multiple << EnteredItem(form, kPick);
+        break;
+    }
+    }
+    items << EnteredItem(form, kBasis);
+    return items;
+}
+
+QList<calc::Item> RepaymentItems(const QTableWidget* table)
+{
+    QList<calc::Item> items;
+    for (const QStringList& row : FilledRows(table))
+        items << calc::Item{QStringLiteral("还款（%1）").arg(row.at(0)), WithoutUnit(row.at(1), QStringLiteral("元")),
+                            QStringLiteral("元")};
+    return items;
+}
+
+QList<calc::Item> PeriodItems(const QTableWidget* table)
+{
+    QList<calc::Item> items;
+    for (const QStringList& row : FilledRows(table))
+        items << calc::Item{QStringLiteral("暂停计息期间"), row.at(0) + QStringLiteral("至") + row.at(1), QString()};
+    return items;
+}
+
+QString YesNo(const QCheckBox* box)
+{
+    return box && box->isChecked() ? QStringLiteral("是") : QStringLiteral("否");
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "calculation/CalculationRecord.h"
 #include "interest/DelayInterest.h"
 #include "interest/InterestEngine.h"
 
@@ -53,6 +54,20 @@ QStringList DetailPrintLines(const QList<InterestSegment>& segments);
 // "民法典第561条、第676条；民间借贷规定第25条": the articles the screen
 // applies (as its 法条依据 shows them), for the working.
 QString ArticlesLine(const QString& screenClass);
+
+// The entries as a calculation record lists them, text as typed (a unit
+// typed after a figure dropped, as the reading drops it).
+calc::Item EnteredItem(const ToolForm& form, const QString& name, const QString& unit = QString());
+// The rate controls the calculation's 利率方式 (`mode`, as read) uses:
+// 利率方式, then 年利率, 日利率, 倍数, 借款期限 or LPR取值 as that mode reads
+// them, and 计息天数口径.
+QList<calc::Item> RateInputItems(const ToolForm& form, RateMode mode);
+// One item a filled row: "还款（2024-07-01）" "50000" "元".
+QList<calc::Item> RepaymentItems(const QTableWidget* table);
+// One item a filled row: "暂停计息期间" "2026-02-01至2026-02-10".
+QList<calc::Item> PeriodItems(const QTableWidget* table);
+// "是" or "否" for a check box.
+QString YesNo(const QCheckBox* box);
 
 // The filled rows of an entry table as print lines "<title>第1行:a，b".
 QStringList EntryPrintLines(const QTableWidget* table, const QString& title);

@@ -3,6 +3,7 @@
 #include "interest/BuiltInRateFiles.h"
 #include "interest/RateFiles.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -62,6 +63,41 @@ std::optional<QDate> DateOfText(const QString& text)
     if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+QString RateRowOrigin(RowSource source, const QString& file, const QString& fileName, const QString& check)
+{
+    QString origin;
+    switch (source) {
+    case RowSource::BuiltIn:
+        origin = QStringLiteral("程序内置数据 ") + fileName;
+        break;
+    case RowSource::UserFile:
+        origin = QStringLiteral("用户录入，标准数据文件 ") + QDir::toNativeSeparators(file);
+        break;
+    case RowSource::BesideProgram:
+    case RowSource::SharedFolder:
+        origin = QStringLiteral("事务所标准数据文件 ") + QDir::toNativeSeparators(file);
+        break;
+    }
+    if (!check.isEmpty())
+        origin += QStringLiteral("，核对：") + check;
+    return origin;
+}
+
+QString LprSourceText(const LprFixing& fixing, LprTerm term)
+{
+    return QStringLiteral("%1贷款市场报价利率%2%（%3公布；%4）")
+        .arg(LprTermName(term), PercentText(fixing.rate(term)), DateText(fixing.date),
+             RateRowOrigin(fixing.source, fixing.file, kLprFileName, fixing.check));
+}
+
+QString BenchmarkSourceText(const BenchmarkRow& row, LoanBand band)
+{
+    const std::optional<Rate> rate = row.rate(band);
+    return QStringLiteral("贷款基准利率（%1）%2%（%3调整；%4）")
+        .arg(LoanBandName(band), rate ? PercentText(*rate) : QStringLiteral("—"), DateText(row.date),
+             RateRowOrigin(row.source, row.file, kBenchmarkFileName, row.check));
 }
 
 const LprFixing* RateData::lprOn(const QDate& day) const

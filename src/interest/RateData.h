@@ -90,6 +90,16 @@ struct RateFileRows;
 void MergeLprRows(const RateFileRows& file, RateData& data);
 void MergeBenchmarkRows(const RateFileRows& file, RateData& data);
 
+// Where a rate row comes from, as a calculation sheet names it: "程序内置数据
+// 贷款市场报价利率.csv，核对：调整日，多方来源一致", "事务所标准数据文件
+// D:\\所\\标准数据\\贷款市场报价利率.csv", "用户录入，标准数据文件 …".
+QString RateRowOrigin(RowSource source, const QString& file, const QString& fileName, const QString& check);
+// "一年期贷款市场报价利率3.00%（2025-05-20公布；程序内置数据 …）": a fixing as a
+// source of the rate it set.
+QString LprSourceText(const LprFixing& fixing, LprTerm term);
+// "贷款基准利率（六个月至一年）4.35%（2015-10-24调整；程序内置数据 …）".
+QString BenchmarkSourceText(const BenchmarkRow& row, LoanBand band);
+
 // A date as the files and the screens write it: "2019-08-20" (also
 // "2019/8/20", "2019.8.20" and "2019年8月20日").
 std::optional<QDate> DateOfText(const QString& text);

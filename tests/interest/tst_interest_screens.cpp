@@ -2,6 +2,7 @@
 // the rate, fill the tables, press "计算", read the results, the working and
 // the print.
 #include "common/ShowMessage.h"
+#include "interest/InterestCaseInput.h"
 #include "support/ScreenDriver.h"
 #include "support/StandardsFolders.h"
 
@@ -12,30 +13,6 @@
 using namespace driver;
 
 namespace {
-// Inputs as "name=value": a text field is typed into, a list chosen from,
-// a check box ticked with "1"; "还款记录=2024-07-01/50000" and
-// "暂停计息期间=2026-02-01/2026-02-10" fill the next row of that table.
-void Enter(QWidget* screen, const QStringList& inputs)
-{
-    QHash<QString, int> nextRow;
-    for (const QString& input : inputs) {
-        const QString name = input.section(QLatin1Char('='), 0, 0);
-        const QString value = input.section(QLatin1Char('='), 1);
-        QWidget* control = Child<QWidget>(screen, name);
-        if (auto* table = qobject_cast<QTableWidget*>(control)) {
-            const int row = nextRow[name]++;
-            table->setItem(row, 0, new QTableWidgetItem(value.section(QLatin1Char('/'), 0, 0)));
-            table->setItem(row, 1, new QTableWidgetItem(value.section(QLatin1Char('/'), 1, 1)));
-        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
-            box->setChecked(value == QLatin1String("1"));
-        } else if (qobject_cast<QComboBox*>(control)) {
-            Choose(screen, name, value);
-        } else {
-            Type(screen, name, value);
-        }
-    }
-}
-
 // The working's rows as "起始日|截止日|天数|计息本金|年利率|利息".
 QStringList DetailRows(QWidget* screen)
 {
@@ -152,7 +129,7 @@ private slots:
         MessageCapture messages;
         const std::unique_ptr<QWidget> form = OpenScreen(screen);
         QVERIFY(form);
-        Enter(form.get(), inputs);
+        EnterInterestCase(form.get(), inputs);
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(messages.messages(), QStringList());
         for (const QString& result : results)
@@ -164,8 +141,8 @@ private slots:
     {
         standards::TestFolders folders;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(), {"本金=100000", "起息日=2019-06-01", "截止日=2020-06-01",
-                           "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）"});
+        EnterInterestCase(form.get(), {"本金=100000", "起息日=2019-06-01", "截止日=2020-06-01",
+                                       "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(Basis(form.get(), 0), QStringLiteral("贷款基准利率六个月至一年 4.35%（2015-10-24调整）"));
         QCOMPARE(Basis(form.get(), 1), QStringLiteral("一年期LPR 4.25%（2019-08-20公布）"));
@@ -184,8 +161,8 @@ private slots:
     {
         standards::TestFolders folders;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(), {"本金=100000", "起息日=2021-06-01", "截止日=2022-06-01", "利率方式=约定年利率", "年利率=24",
-                           "民间借贷=1", "合同成立日=2021-03-01"});
+        EnterInterestCase(form.get(), {"本金=100000", "起息日=2021-06-01", "截止日=2022-06-01", "利率方式=约定年利率",
+                                       "年利率=24", "民间借贷=1", "合同成立日=2021-03-01"});
         Click(form.get(), QStringLiteral("计算按钮"));
         const QString sentence =
             QStringLiteral("约定利率24%超过合同成立时一年期贷款市场报价利率四倍15.4%，超过部分不予支持");
@@ -197,7 +174,8 @@ private slots:
     {
         standards::TestFolders folders;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(), {"本金=1000000", "起息日=2026-06-01", "截止日=2026-12-01", "利率方式=一年期LPR的倍数"});
+        EnterInterestCase(form.get(),
+                          {"本金=1000000", "起息日=2026-06-01", "截止日=2026-12-01", "利率方式=一年期LPR的倍数"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QVERIFY(PrintText(form.get()).contains(QStringLiteral("数据提示:") + kDataLine));
     }
@@ -207,7 +185,8 @@ private slots:
         standards::TestFolders folders;
         MessageCapture messages;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(), {"本金=100000", "起息日=2006-05-01", "截止日=2006-06-01",
+        EnterInterestCase(form.get(),
+                          {"本金=100000", "起息日=2006-05-01", "截止日=2006-06-01",
                            "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）", "借款期限=五年以上"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(messages.messages().size(), 1);
@@ -221,7 +200,7 @@ private slots:
     {
         standards::TestFolders folders;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("DelayInterestForm"));
-        Enter(form.get(), {"金钱债务=1000000", "履行期间届满日=2014-05-01", "计算截止日=2014-09-01"});
+        EnterInterestCase(form.get(), {"金钱债务=1000000", "履行期间届满日=2014-05-01", "计算截止日=2014-09-01"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QVERIFY(Text(form.get(), QStringLiteral("计算说明")).contains(QStringLiteral("未包括此前部分")));
         const QString printed = PrintText(form.get());
@@ -242,11 +221,11 @@ private slots:
         QFETCH(QString, change);
         standards::TestFolders folders;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(),
-              {"本金=100000", "起息日=2024-01-01", "截止日=2025-01-01", "利率方式=约定年利率", "年利率=3.65"});
+        EnterInterestCase(form.get(), {"本金=100000", "起息日=2024-01-01", "截止日=2025-01-01", "利率方式=约定年利率",
+                                       "年利率=3.65"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(Text(form.get(), QStringLiteral("重新计算提示")), QString());
-        Enter(form.get(), {change});
+        EnterInterestCase(form.get(), {change});
         QCOMPARE(Text(form.get(), QStringLiteral("重新计算提示")), QStringLiteral("输入已修改，请重新计算"));
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(Text(form.get(), QStringLiteral("重新计算提示")), QString());
@@ -259,7 +238,8 @@ private slots:
                                            "公布日期,一年期,五年期以上\n2026-09-21,2.9x,3.40\n2026-10-20,2.80,3.30\n");
         MessageCapture messages;
         const std::unique_ptr<QWidget> form = OpenScreen(QStringLiteral("InterestForm"));
-        Enter(form.get(), {"本金=1000000", "起息日=2026-10-01", "截止日=2026-10-31", "利率方式=一年期LPR的倍数"});
+        EnterInterestCase(form.get(),
+                          {"本金=1000000", "起息日=2026-10-01", "截止日=2026-10-31", "利率方式=一年期LPR的倍数"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(messages.messages().size(), 1);
         QVERIFY2(messages.last().contains(QDir::toNativeSeparators(file) +
@@ -285,7 +265,8 @@ private slots:
         });
         Click(form.get(), QStringLiteral("利率数据按钮"));
         QCOMPARE(said, QStringLiteral("已保存2006-04-28调整的“五年以上”利率。"));
-        Enter(form.get(), {"本金=100000", "起息日=2006-05-01", "截止日=2006-06-01",
+        EnterInterestCase(form.get(),
+                          {"本金=100000", "起息日=2006-05-01", "截止日=2006-06-01",
                            "利率方式=同期贷款利率（2019年8月20日前为基准利率，此后为一年期LPR）", "借款期限=五年以上"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(messages.messages(), QStringList());
@@ -313,7 +294,8 @@ private slots:
         QVERIFY2(firstRow.startsWith(QStringLiteral("2026-09-21|2.90|3.40|本所录入|您的文件 ")), qPrintable(firstRow));
 
         // The new fixing is used at once, and the data line moves on.
-        Enter(form.get(), {"本金=1000000", "起息日=2026-09-01", "截止日=2026-10-01", "利率方式=一年期LPR的倍数"});
+        EnterInterestCase(form.get(),
+                          {"本金=1000000", "起息日=2026-09-01", "截止日=2026-10-01", "利率方式=一年期LPR的倍数"});
         Click(form.get(), QStringLiteral("计算按钮"));
         QCOMPARE(DetailRows(form.get()), (QStringList{"2026-09-01|2026-09-20|20|1000000.00|3.00|1643.84",
                                                       "2026-09-21|2026-09-30|10|1000000.00|2.90|794.52"}));
