@@ -27,10 +27,10 @@ QString FigureCaption(Column column)
 QString FigureLine(const StandardsOrigin& origin, Column column, const QString& unit)
 {
     const StandardsFileDefinition& file = CompStandardsFile();
-    const QString origins = QStringLiteral("%1年发生的事故适用，为事故发生时已公布的上一年度数据；%2；数据出处：%3")
-                                .arg(origin.accidentYear)
-                                .arg(StandardsRowOriginText(*origin.row, origin.enteredNow),
-                                     file.figureSources.value(column));
+    const QString origins =
+        QStringLiteral("%1年发生的事故适用，为事故发生时已公布的上一年度数据；%2；数据出处：%3")
+            .arg(origin.accidentYear)
+            .arg(StandardsRowOriginText(*origin.row, origin.enteredNow), file.figureSources.value(column));
     return QStringLiteral("%1 %2%3（%4）")
         .arg(FigureCaption(column), NumText(origin.row->figures.value(column)), unit, origins);
 }
@@ -66,8 +66,7 @@ QString IncomeCaption(ResidenceKind kind)
 
 QString ConsumptionCaption(ResidenceKind kind)
 {
-    return CompStandardsFile().figureColumns.value(kind == ResidenceKind::Urban ? UrbanConsumption
-                                                                                : RuralConsumption);
+    return CompStandardsFile().figureColumns.value(kind == ResidenceKind::Urban ? UrbanConsumption : RuralConsumption);
 }
 
 QStringList CompStandardsSources(const StandardsOrigin& origin, StandardsUse use)
@@ -81,7 +80,8 @@ QStringList CompStandardsSources(const StandardsOrigin& origin, StandardsUse use
                       FigureLine(origin, urban ? UrbanConsumption : RuralConsumption, QStringLiteral("元"))};
     if (use.funeralWage)
         lines << FigureLine(origin, MonthlyWage, QStringLiteral("元"));
-    lines << FigureLine(origin, Lodging, QStringLiteral("元/天")) << FigureLine(origin, HospitalMeal, QStringLiteral("元/天"));
+    lines << FigureLine(origin, Lodging, QStringLiteral("元/天"))
+          << FigureLine(origin, HospitalMeal, QStringLiteral("元/天"));
     return lines;
 }
 

@@ -395,12 +395,11 @@ QList<calc::Step> CompensationForm::ageSteps(int age, ResidenceKind kind, CompAr
         return MakeDate(part("年"), part("月"), part("日"));
     };
     const QDate birth = date("受害人生日"), accident = date("事故发生日");
-    QList<calc::Step> steps{
-        {QStringLiteral("受害人年龄 = (%1 − %2) %3天 ÷ 365 = %4岁（不满一年的部分不计）")
-             .arg(DateText(accident), DateText(birth))
-             .arg(DaysBetween(birth, accident))
-             .arg(age),
-         {}}};
+    QList<calc::Step> steps{{QStringLiteral("受害人年龄 = (%1 − %2) %3天 ÷ 365 = %4岁（不满一年的部分不计）")
+                                 .arg(DateText(accident), DateText(birth))
+                                 .arg(DaysBetween(birth, accident))
+                                 .arg(age),
+                             {}}};
     if (age > 0)
         steps << calc::Step{QStringLiteral("赔偿年限：") + CompensationYearsText(age), {}};
     else
@@ -434,10 +433,10 @@ QList<calc::Step> CompensationForm::dailyItemSteps(const CompStandards& standard
             continue;
         const double rate = item.rateField ? number(QString::fromUtf8(item.rateField)) : item.standardRate;
         const QString result = QString::fromUtf8(item.result);
-        steps << calc::Step{QStringLiteral("%1 = %2元/天 × %3天 = %4元")
-                                    .arg(result, NumText(rate), NumText(days), text(result)) +
-                                articles.cite(item.article),
-                            {}};
+        steps << calc::Step{
+            QStringLiteral("%1 = %2元/天 × %3天 = %4元").arg(result, NumText(rate), NumText(days), text(result)) +
+                articles.cite(item.article),
+            {}};
     }
     return steps;
 }
@@ -474,8 +473,8 @@ QList<calc::Step> CompensationForm::supportSteps(const QString& formula,
         const QString age = text(ageField);
         if (age.isEmpty())
             return;
-        table.rows << QStringList{ageField.chopped(2), age, NumText(years(who, numberText(ageField))),
-                                  NumText(divisor), text(supportField)};
+        table.rows << QStringList{ageField.chopped(2), age, NumText(years(who, numberText(ageField))), NumText(divisor),
+                                  text(supportField)};
         shares << text(supportField);
     };
     const double childDivisor = ChildDivisor(text(QStringLiteral("夫妻或单亲")));

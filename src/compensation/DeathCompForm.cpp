@@ -15,10 +15,10 @@ QStringList CostFields()
 // The results that make up the total, in the order they are added.
 QStringList Summands()
 {
-    return {QStringLiteral("死亡赔偿金"),   QStringLiteral("误工费"),     QStringLiteral("人员1的护理费"),
+    return {QStringLiteral("死亡赔偿金"),    QStringLiteral("误工费"),     QStringLiteral("人员1的护理费"),
             QStringLiteral("人员2的护理费"), QStringLiteral("扶养费合计"), QStringLiteral("住院伙食补助"),
-            QStringLiteral("住宿费"),       QStringLiteral("计算交通费"), QStringLiteral("计算医疗费"),
-            QStringLiteral("计算营养费"),   QStringLiteral("丧葬费")};
+            QStringLiteral("住宿费"),        QStringLiteral("计算交通费"), QStringLiteral("计算医疗费"),
+            QStringLiteral("计算营养费"),    QStringLiteral("丧葬费")};
 }
 } // namespace
 

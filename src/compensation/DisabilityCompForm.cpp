@@ -17,16 +17,17 @@ const DisabilityVariant kRuralDisability{
 namespace {
 QStringList CostFields()
 {
-    return {QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费"), QStringLiteral("残疾辅助器具")};
+    return {QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费"),
+            QStringLiteral("残疾辅助器具")};
 }
 
 // The results that make up the total, in the order they are added.
 QStringList Summands()
 {
-    return {QStringLiteral("伤残赔偿金"),   QStringLiteral("人员1的护理费"),    QStringLiteral("人员2的护理费"),
-            QStringLiteral("扶养费合计"),   QStringLiteral("住院伙食补助"),     QStringLiteral("误工费"),
-            QStringLiteral("住宿费"),       QStringLiteral("计算交通费"),       QStringLiteral("计算医疗费"),
-            QStringLiteral("计算营养费"),   QStringLiteral("计算残疾辅助器具")};
+    return {QStringLiteral("伤残赔偿金"), QStringLiteral("人员1的护理费"),   QStringLiteral("人员2的护理费"),
+            QStringLiteral("扶养费合计"), QStringLiteral("住院伙食补助"),    QStringLiteral("误工费"),
+            QStringLiteral("住宿费"),     QStringLiteral("计算交通费"),      QStringLiteral("计算医疗费"),
+            QStringLiteral("计算营养费"), QStringLiteral("计算残疾辅助器具")};
 }
 
 QStringList gradeItems(bool startsEmpty)

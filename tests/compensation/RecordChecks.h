@@ -7,6 +7,8 @@
 #include "law/LawLibrary.h"
 #include "support/ScreenDriver.h"
 
+#include <QLineEdit>
+
 #include <QTest>
 
 #include <algorithm>
@@ -18,6 +20,20 @@ inline const calc::Record& RecordOf(QWidget* screen)
     static const calc::Record none;
     const auto* form = qobject_cast<ToolForm*>(screen);
     return form ? form->calculationRecord() : none;
+}
+
+// The result fields of a calculator: the named text fields of the panel's
+// right half, where every calculator puts its results.
+inline QStringList ResultFields(QWidget* screen)
+{
+    const auto* form = qobject_cast<ToolForm*>(screen);
+    QStringList names;
+    if (!form)
+        return names;
+    for (const QLineEdit* field : form->panel()->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        if (!field->objectName().isEmpty() && field->x() > form->panel()->width() / 2)
+            names << field->objectName();
+    return names;
 }
 
 // Every step's text and table cells, one per line, to look figures up in.
@@ -36,13 +52,16 @@ inline QString StepsText(const calc::Record& record)
 }
 
 // The problems found, one per line; empty when the record agrees.
-inline QString Disagreements(QWidget* screen, const QStringList& resultFields, const QString& unit,
-                             const QString& totalField, const QStringList& enteredNames)
+inline QString Disagreements(QWidget* screen, const QString& unit, const QString& totalField,
+                             const QStringList& enteredNames)
 {
     const calc::Record& record = RecordOf(screen);
     QStringList wrong;
     if (record.empty() || record.title.isEmpty())
         return QStringLiteral("no record");
+    const QStringList resultFields = ResultFields(screen);
+    if (resultFields.size() < 3)
+        wrong << QStringLiteral("result fields not found: %1").arg(resultFields.join(u' '));
     for (const QString& name : resultFields) {
         const QString shown = driver::Text(screen, name);
         const bool found = std::any_of(record.results.cbegin(), record.results.cend(), [&](const calc::Item& item) {

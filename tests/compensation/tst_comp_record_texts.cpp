@@ -34,7 +34,8 @@ private slots:
         QTest::newRow("built in") << int(RowSource::BuiltIn) << false << "程序内置数据";
         QTest::newRow("firm's file") << int(RowSource::UserFile) << false << "事务所标准数据文件 ";
         QTest::newRow("entered now") << int(RowSource::UserFile) << true << "用户录入，保存在事务所标准数据文件 ";
-        QTest::newRow("beside the program") << int(RowSource::BesideProgram) << false << "程序所在文件夹的标准数据文件 ";
+        QTest::newRow("beside the program")
+            << int(RowSource::BesideProgram) << false << "程序所在文件夹的标准数据文件 ";
         QTest::newRow("share folder") << int(RowSource::SharedFolder) << false << "安装文件夹的标准数据文件 ";
     }
     void sources()
@@ -42,8 +43,11 @@ private slots:
         QFETCH(int, source);
         QFETCH(bool, enteredNow);
         QFETCH(QString, origin);
-        const StandardsRow row{2012, {32903, 21984, 14736, 11078, 4201, 50, 50}, RowSource(source),
-                               source == int(RowSource::BuiltIn) ? QString() : QStringLiteral("/data/人身损害赔偿标准.csv")};
+        const StandardsRow row{2012,
+                               {32903, 21984, 14736, 11078, 4201, 50, 50},
+                               RowSource(source),
+                               source == int(RowSource::BuiltIn) ? QString()
+                                                                 : QStringLiteral("/data/人身损害赔偿标准.csv")};
         const QStringList lines = CompStandardsSources({2012, row, enteredNow}, {ResidenceKind::Rural, true});
         QCOMPARE(lines.size(), 5);
         QVERIFY2(lines[0].startsWith(QStringLiteral("北京市农村居民人均纯收入 14736元（2012年发生的事故适用")),

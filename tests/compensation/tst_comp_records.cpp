@@ -2,31 +2,14 @@
 // against the fields each computation writes.
 #include "common/Clock.h"
 #include "common/ShowMessage.h"
-#include "compensation/CompStandards.h"
 #include "compensation/CompScreenTest.h"
+#include "compensation/CompStandards.h"
 #include "compensation/RecordChecks.h"
 #include "support/StandardsFolders.h"
 
 #include <QTest>
 
 namespace {
-QStringList SharedResults()
-{
-    QStringList fields{"人员1的护理费", "人员2的护理费", "住院伙食补助", "误工费", "住宿费"};
-    for (int i = 1; i <= 6; ++i)
-        fields << QStringLiteral("扶养费孩子%1").arg(i);
-    for (int i = 1; i <= 4; ++i)
-        fields << QStringLiteral("扶养费老人%1").arg(i);
-    return fields << "扶养费合计" << "计算交通费" << "计算医疗费" << "计算营养费" << "合计";
-}
-
-QStringList ResultsOf(const QString& screen)
-{
-    if (screen.contains(QStringLiteral("Death")))
-        return SharedResults() << "死亡赔偿金" << "丧葬费";
-    return SharedResults() << "伤残赔偿金" << "计算残疾辅助器具";
-}
-
 // The year 2023 as a firm enters it: urban income 81752, consumption 47586.
 const QByteArray kFirmFile = "事故年份,城镇居民人均可支配收入,城镇居民人均消费支出,农村居民人均纯收入,"
                              "农村居民人均生活消费支出,职工月平均工资,住宿费每日,住院伙食补助每日\n"
@@ -60,46 +43,61 @@ private slots:
         QTest::addColumn<QStringList>("sources");
         QTest::addColumn<bool>("missingStandards");
 
-        QTest::newRow("urban disability, child and elder") << "UrbanDisabilityCompForm"
-            << With(Dates("1988-8-8", "2012-6-1"),
-                    {{"伤残等级", "三"}, {"护理人员1的工资", "100"}, {"人员1的护理天数", "10"}, {"住院天数", "10"},
-                     {"夫妻或单亲", "夫妻"}, {"孩子1年龄", "10"}, {"兄弟姐妹人数", "2"}, {"老人1年龄", "65"},
-                     {"医疗费", "30000"}})
-            << QStringList{"受害人年龄 = (2012-06-01 − 1988-08-08)", "= 23岁", "六十周岁以下，按20年计算",
+        QTest::newRow("urban disability, child and elder")
+            << "UrbanDisabilityCompForm"
+            << With(Dates("1988-8-8", "2012-6-1"), {{"伤残等级", "三"},
+                                                    {"护理人员1的工资", "100"},
+                                                    {"人员1的护理天数", "10"},
+                                                    {"住院天数", "10"},
+                                                    {"夫妻或单亲", "夫妻"},
+                                                    {"孩子1年龄", "10"},
+                                                    {"兄弟姐妹人数", "2"},
+                                                    {"老人1年龄", "65"},
+                                                    {"医疗费", "30000"}})
+            << QStringList{"受害人年龄 = (2012-06-01 − 1988-08-08)",
+                           "= 23岁",
+                           "六十周岁以下，按20年计算",
                            "伤残赔偿金 = 城镇居民人均可支配收入 32903元 × 20年 × 伤残系数0.8（三级伤残） = 526448元",
-                           "人员1的护理费 = 100元/天 × 10天 = 1000元", "住院伙食补助 = 50元/天 × 10天 = 500元",
-                           "城镇居民人均消费支出 21984元", "孩子1|10|8|2|70348.8", "老人1|65|15|3|87936",
-                           "扶养费合计 = 70348.8 + 87936 = 158284.8元", "医疗费 = 30000元"}
+                           "人员1的护理费 = 100元/天 × 10天 = 1000元",
+                           "住院伙食补助 = 50元/天 × 10天 = 500元",
+                           "城镇居民人均消费支出 21984元",
+                           "孩子1|10|8|2|70348.8",
+                           "老人1|65|15|3|87936",
+                           "扶养费合计 = 70348.8 + 87936 = 158284.8元",
+                           "医疗费 = 30000元"}
             << QStringList{"北京市城镇居民人均可支配收入 32903元（2012年发生的事故适用", "程序内置数据",
                            "北京市城镇居民人均消费支出 21984元", "住院伙食补助标准 50元/天"}
             << false;
         // No row for 2022: "请升级", the figures count as 0 and the sheet says so.
-        QTest::newRow("rural disability, year without standards") << "RuralDisabilityCompForm"
-            << With(Dates("1988-8-8", "2022-6-1"), {{"伤残等级", "五"}, {"误工天数", "30"}, {"最近三年日平均收入", "200"}})
+        QTest::newRow("rural disability, year without standards")
+            << "RuralDisabilityCompForm"
+            << With(Dates("1988-8-8", "2022-6-1"),
+                    {{"伤残等级", "五"}, {"误工天数", "30"}, {"最近三年日平均收入", "200"}})
             << QStringList{"伤残赔偿金 = 城镇居民人均可支配收入 0元 × 20年 × 伤残系数0.6（五级伤残） = 0元",
                            "误工费 = 200元/天 × 30天 = 6000元"}
             << QStringList{"2022年发生的事故适用的人身损害赔偿标准：程序和标准数据文件中都没有"} << true;
         // A rural victim of 2023 is compensated on the urban figures the firm entered.
-        QTest::newRow("rural disability, firm's figures, urban since 2022") << "RuralDisabilityCompForm"
-            << With(Dates("1988-8-8", "2023-6-1"), {{"伤残等级", "十"}, {"住宿天数", "3"}})
-            << QStringList{"依法释〔2022〕14号", "城镇居民人均可支配收入 81752元 × 20年 × 伤残系数0.1",
-                           "= 163504元", "住宿费 = 60元/天 × 3天 = 180元"}
+        QTest::newRow("rural disability, firm's figures, urban since 2022")
+            << "RuralDisabilityCompForm" << With(Dates("1988-8-8", "2023-6-1"), {{"伤残等级", "十"}, {"住宿天数", "3"}})
+            << QStringList{"依法释〔2022〕14号", "城镇居民人均可支配收入 81752元 × 20年 × 伤残系数0.1", "= 163504元",
+                           "住宿费 = 60元/天 × 3天 = 180元"}
             << QStringList{"北京市城镇居民人均可支配收入 81752元", "事务所标准数据文件", "人身损害赔偿标准.csv",
                            "住宿费标准 60元/天"}
             << false;
-        QTest::newRow("urban death, victim over 60") << "UrbanDeathCompForm"
-            << With(Dates("1947-6-1", "2012-6-1"), {{"交通费", "800"}})
+        QTest::newRow("urban death, victim over 60")
+            << "UrbanDeathCompForm" << With(Dates("1947-6-1", "2012-6-1"), {{"交通费", "800"}})
             << QStringList{"20 − (65 − 60) = 15年", "死亡赔偿金 = 城镇居民人均可支配收入 32903元 × 15年 = 493545元",
                            "丧葬费 = 职工月平均工资 4201元 × 6个月 = 25206元", "交通费 = 800元"}
             << QStringList{"北京市职工月平均工资 4201元"} << false;
         // Two small children of a single parent exceed 20 years of consumption.
-        QTest::newRow("rural death, support at its ceiling") << "RuralDeathCompForm"
+        QTest::newRow("rural death, support at its ceiling")
+            << "RuralDeathCompForm"
             << With(Dates("1988-8-8", "2012-6-1"), {{"夫妻或单亲", "单亲"}, {"孩子1年龄", "1"}, {"孩子2年龄", "2"}})
             << QStringList{"死亡赔偿金 = 农村居民人均纯收入 14736元 × 20年 = 294720元", "孩子1|1|17|1|188326",
                            "扶养费合计 = 188326 + 177248 = 365574元", "按221560元计算"}
             << QStringList{"北京市农村居民人均生活消费支出 11078元"} << false;
-        QTest::newRow("urban death, born after the accident") << "UrbanDeathCompForm"
-            << Dates("2012-8-8", "2012-6-1")
+        QTest::newRow("urban death, born after the accident")
+            << "UrbanDeathCompForm" << Dates("2012-8-8", "2012-6-1")
             << QStringList{"= 0岁", "受害人事故时不满一岁（365天），赔偿金按0计算"}
             << QStringList{"北京市城镇居民人均可支配收入 32903元"} << false;
     }
@@ -118,8 +116,8 @@ private slots:
         comp::Enter(form.get(), inputs);
         driver::Click(form.get(), QStringLiteral("计算按钮"));
 
-        const QString wrong = records::Disagreements(form.get(), ResultsOf(screen), QStringLiteral("元"),
-                                                     QStringLiteral("合计"), inputs.keys());
+        const QString wrong =
+            records::Disagreements(form.get(), QStringLiteral("元"), QStringLiteral("合计"), inputs.keys());
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         const calc::Record& record = records::RecordOf(form.get());
         QVERIFY(record.title.startsWith(QStringLiteral("人身损害赔偿计算书（")));
@@ -127,7 +125,8 @@ private slots:
         const QStringList missingSteps = records::Missing(steps, records::StepsText(record));
         QVERIFY2(missingSteps.isEmpty(), qPrintable(missingSteps.join(u'\n') + "\n--\n" + records::StepsText(record)));
         const QStringList missingSources = records::Missing(sources, record.sources.join(u'\n'));
-        QVERIFY2(missingSources.isEmpty(), qPrintable(missingSources.join(u'\n') + "\n--\n" + record.sources.join(u'\n')));
+        QVERIFY2(missingSources.isEmpty(),
+                 qPrintable(missingSources.join(u'\n') + "\n--\n" + record.sources.join(u'\n')));
         QCOMPARE(!record.notes.isEmpty(), missingStandards);
         // The sum step ends in the total the screen shows.
         QVERIFY(record.steps.last().text.endsWith(QStringLiteral("= %1元").arg(driver::Text(form.get(), "合计"))));
