@@ -11,9 +11,7 @@
 
 namespace {
 // The year 2023 as a firm enters it: urban income 81752, consumption 47586.
-const QByteArray kFirmFile = "事故年份,城镇居民人均可支配收入,城镇居民人均消费支出,农村居民人均纯收入,"
-                             "农村居民人均生活消费支出,职工月平均工资,住宿费每日,住院伙食补助每日\n"
-                             "2023,81752,47586,34754,28228,11297,60,100\n";
+const QByteArray kFirmFile = standards::kCompHeader + "2023,81752,47586,34754,28228,11297,60,100\n";
 
 QVariantMap Dates(const char* birth, const char* accident)
 {
@@ -100,6 +98,47 @@ private slots:
             << "UrbanDeathCompForm" << Dates("2012-8-8", "2012-6-1")
             << QStringList{"= 0岁", "受害人事故时不满一岁（365天），赔偿金按0计算"}
             << QStringList{"北京市城镇居民人均可支配收入 32903元"} << false;
+    }
+
+    // "请升级" → "录入标准": the figures typed now are the sheet's source.
+    void figuresEnteredDuringTheCalculation()
+    {
+        standards::TestFolders folders;
+        MessageCapture capture;
+        auto form = driver::OpenScreen(QStringLiteral("UrbanDeathCompForm"));
+        comp::Enter(form.get(), Dates("1988-8-8", "2013-6-1"));
+        capture.answerNext(QStringLiteral("录入标准"));
+        const QStringList figures{"36469", "24046", "16476", "11879", "4672", "60", "70"};
+        driver::OnNextModal([&figures](QWidget* dialog) {
+            const QStringList columns = CompStandardsFile().figureColumns;
+            for (int i = 0; i < columns.size(); ++i)
+                driver::Type(dialog, columns[i], figures[i]);
+            driver::Click(dialog, QStringLiteral("确定按钮"));
+        });
+        driver::Click(form.get(), QStringLiteral("计算按钮"));
+
+        QCOMPARE(driver::Text(form.get(), "死亡赔偿金"), QStringLiteral("729380"));
+        const calc::Record& record = records::RecordOf(form.get());
+        QVERIFY(record.notes.isEmpty());
+        const QString sources = record.sources.join(u'\n');
+        QVERIFY2(sources.contains(QStringLiteral("北京市城镇居民人均可支配收入 36469元（2013年发生的事故适用")),
+                 qPrintable(sources));
+        QCOMPARE(sources.count(QStringLiteral("用户录入，保存在事务所标准数据文件 ")), record.sources.size());
+        QVERIFY(sources.contains(CompStandardsFile().fileName));
+    }
+
+    // A calculation that stops leaves no record to write a sheet from.
+    void stoppedCalculationLeavesNoRecord()
+    {
+        MessageCapture capture;
+        auto form = driver::OpenScreen(QStringLiteral("UrbanDisabilityCompForm"));
+        comp::Enter(form.get(), {{"伤残等级", "一"}});
+        driver::Click(form.get(), QStringLiteral("计算按钮"));
+        QVERIFY(!records::RecordOf(form.get()).empty());
+        comp::Enter(form.get(), {{"兄弟姐妹人数", "-1"}, {"老人1年龄", "65"}});
+        driver::Click(form.get(), QStringLiteral("计算按钮"));
+        QVERIFY(capture.last().contains(QStringLiteral("“兄弟姐妹人数”不能为-1")));
+        QVERIFY(records::RecordOf(form.get()).empty());
     }
 
     void recordAgreesWithFields()
