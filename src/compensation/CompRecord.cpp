@@ -1,6 +1,7 @@
 #include "compensation/CompRecord.h"
 
 #include "common/Numbers.h"
+#include "compensation/CompRules.h"
 #include "law/LawLibrary.h"
 
 #include <QDir>

@@ -1,5 +1,4 @@
 #pragma once
-#include "compensation/CompRules.h"
 #include "compensation/CompStandards.h"
 #include "law/Article.h"
 #include "standards/StandardsTable.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "calculation/CalculationRecord.h"
 #include "compensation/CompRecord.h"
+#include "compensation/CompRules.h"
 #include "compensation/CompStandards.h"
 #include "frame/ToolForm.h"
 
