@@ -12,7 +12,8 @@
 #include <cmath>
 
 namespace {
-// Where a row of the table was read from.
+// Where a row of the table was read from, in the words of the
+// personal-injury sheets.
 QString RowOrigin(const StandardsRow& row)
 {
     if (row.source == RowSource::BuiltIn)
@@ -21,7 +22,10 @@ QString RowOrigin(const StandardsRow& row)
     const QString dated = info.exists()
                               ? QStringLiteral("，文件日期%1").arg(info.lastModified().date().toString(Qt::ISODate))
                               : QString();
-    return QStringLiteral("标准数据文件 %1%2").arg(QDir::toNativeSeparators(row.file), dated);
+    const QString where = row.source == RowSource::UserFile ? QStringLiteral("事务所标准数据文件")
+                          : row.source == RowSource::BesideProgram ? QStringLiteral("程序所在文件夹的标准数据文件")
+                                                                   : QStringLiteral("安装文件夹的标准数据文件");
+    return QStringLiteral("%1 %2%3").arg(where, QDir::toNativeSeparators(row.file), dated);
 }
 } // namespace
 

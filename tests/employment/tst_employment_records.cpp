@@ -4,8 +4,10 @@
 #include "compensation/RecordChecks.h"
 #include "employment/EmploymentRecord.h"
 #include "employment/ScreenFixture.h"
+#include "employment/WorkDeathTables.h"
 #include "employment/WorkInjuryTables.h"
 #include "law/LawLibrary.h"
+#include "support/StandardsFolders.h"
 
 #include <QTest>
 
@@ -27,6 +29,7 @@ void EmploymentRecordsTest::recordAgreesWithFields_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("sources");
     QTest::addColumn<bool>("missingFigures");
+    QTest::addColumn<bool>("firmFile"); // the firm's file has the year 2023
 
     QTest::newRow("work injury, grade three, wage within limits")
         << "WorkInjuryCompForm"
@@ -41,17 +44,17 @@ void EmploymentRecordsTest::recordAgreesWithFields_data()
                        "住宿费 = 5天 × 80元/天 = 400元",
                        "护理费 = 40%（大部分护理） × 30天 × (6000元 ÷ 21.75天) = ",
                        "医疗费 = 5000元"}
-        << QStringList{"统筹地区职工月平均工资 8000元（用户录入）"} << false;
+        << QStringList{"统筹地区职工月平均工资 8000元（用户录入）"} << false << false;
     QTest::newRow("work injury, wage over three times, grade seven")
         << "WorkInjuryCompForm" << QVariantMap{{"工伤等级", "七"}, {"本人月均工资", "30000"}, {"统筹月工资", "8000"}}
         << QStringList{"本人月均工资 30000元高于统筹月工资 8000元的300%（24000元），按24000元计算",
                        "伤残补助金 = 24000元 × 13个月（七级伤残） = 312000元（《工伤保险条例》第三十七条）",
                        "七级至十级伤残无按月伤残津贴"}
-        << QStringList{"《工伤保险条例》第三十五条至第三十七条"} << false;
+        << QStringList{"《工伤保险条例》第三十五条至第三十七条"} << false << false;
     QTest::newRow("work injury, no grade, wage under the floor")
         << "WorkInjuryCompForm" << QVariantMap{{"本人月均工资", "3000"}, {"统筹月工资", "8000"}}
         << QStringList{"本人月均工资 3000元低于统筹月工资 8000元的60%（4800元），按4800元计算", "未选工伤等级"}
-        << QStringList{"统筹地区职工月平均工资 8000元"} << false;
+        << QStringList{"统筹地区职工月平均工资 8000元"} << false << false;
     // The pensions together exceed the wage and are capped at it.
     QTest::newRow("work death, lone-elder spouse, pensions capped")
         << "WorkDeathCompForm" << QVariantMap{{"本人月工资", "5000"}, {"孤寡老人和孤儿人数", "2"}}
@@ -62,13 +65,22 @@ void EmploymentRecordsTest::recordAgreesWithFields_data()
                        "抚恤金合计 = 0 + 2200 + 3300 + 0 = 5500元，超过本人月工资 5000元，按5000元计算"}
         << QStringList{"2011年统筹地区职工月平均工资 4495元（程序内置数据",
                        "2011年全国城镇居民人均可支配收入 21810元（程序内置数据"}
-        << false;
+        << false << false;
+    QTest::newRow("work death, the firm's year")
+        << "WorkDeathCompForm"
+        << QVariantMap{{"本人月工资", "9000"},
+                       {"统筹地区上年度职工月平均工资", "2023年"},
+                       {"全年城镇居民人均可支配收入", "2023年"}}
+        << QStringList{"丧葬费 = 统筹地区上年度职工月平均工资 11297元 × 6个月 = 67782元",
+                       "一次性工亡补助金 = 全国城镇居民人均可支配收入 51821元 × 20 = 1036420元"}
+        << QStringList{"2023年统筹地区职工月平均工资 11297元（事务所标准数据文件 ", "工亡补助标准.csv"} << false
+        << true;
     QTest::newRow("work death, year typed without figures")
         << "WorkDeathCompForm"
         << QVariantMap{{"本人月工资", "5000"}, {"统筹地区上年度职工月平均工资", "2013年"}, {"有无配偶", "1"}}
         << QStringList{"丧葬费 = 统筹地区上年度职工月平均工资 0元 × 6个月 = 0元",
                        "配偶每月抚恤金 = 5000元 × 40% × 1人 = 2000元"}
-        << QStringList{"“2013年”没有统筹地区职工月平均工资数据，按0计算"} << true;
+        << QStringList{"“2013年”没有统筹地区职工月平均工资数据，按0计算"} << true << false;
     QTest::newRow("labour, years of service without a contract")
         << "LaborCompForm"
         << QVariantMap{{"是否签订劳动合同", "否"},
@@ -80,18 +92,19 @@ void EmploymentRecordsTest::recordAgreesWithFields_data()
                        "未签订劳动合同的另一倍工资 = 5000元 × 11个月 = 55000元（至多十一个月）",
                        "周六日加班费 = 5000元 ÷ 21.75天 × 2倍 × 2天 = ",
                        "延长劳动时间的加班费 = 5000元 ÷ 21.75天 ÷ 8小时 × 1.5倍 × 10小时 = "}
-        << QStringList{"月计薪天数 21.75天"} << false;
+        << QStringList{"月计薪天数 21.75天"} << false << false;
     QTest::newRow("labour, eight months with a contract")
         << "LaborCompForm"
         << QVariantMap{{"是否签订劳动合同", "是"}, {"本人月工资", "5000"}, {"工作不满一年的工作月数", "8"}}
-        << QStringList{"工作8个月，六个月以上不满一年按一年计算 = 5000元", "已签订劳动合同"} << QStringList{} << false;
+        << QStringList{"工作8个月，六个月以上不满一年按一年计算 = 5000元", "已签订劳动合同"} << QStringList{} << false
+        << false;
     QTest::newRow("labour, three months and wages owed")
         << "LaborCompForm"
         << QVariantMap{{"本人月工资", "5000"}, {"工作不满一年的工作月数", "3"}, {"拖欠工资金额", "10000"}}
         << QStringList{"工作3个月，不满六个月支付半个月工资 = 5000元 ÷ 2 = 2500元",
                        "未签订劳动合同的另一倍工资 = 5000元 × 3个月 = 15000元",
                        "拖欠工资的经济补偿金加工资 = 10000元 × 1.25 = 12500元"}
-        << QStringList{} << false;
+        << QStringList{} << false << false;
 }
 
 void EmploymentRecordsTest::recordAgreesWithFields()
@@ -101,6 +114,12 @@ void EmploymentRecordsTest::recordAgreesWithFields()
     QFETCH(QStringList, steps);
     QFETCH(QStringList, sources);
     QFETCH(bool, missingFigures);
+    QFETCH(bool, firmFile);
+    standards::TestFolders folders;
+    // Only where a row asks for it: the year lists start on the newest year.
+    if (firmFile)
+        folders.write(standards::Folder::User, WorkDeathStandardsFile().fileName,
+                      "年份,统筹地区职工月平均工资,全国城镇居民人均可支配收入\n2023,11297,51821\n");
     MessageCapture capture;
     auto form = driver::OpenScreen(screen);
     for (auto it = inputs.cbegin(); it != inputs.cend(); ++it)
