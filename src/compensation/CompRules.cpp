@@ -64,17 +64,21 @@ int RoundedSupportYears(Dependant who, const QString& ageText)
     return 0;
 }
 
+double ExactSupportYears(Dependant who, const QString& ageText)
+{
+    const double age = ValOf(ageText);
+    if (who == Dependant::Child)
+        return (age > 0 && age < 18) ? 18 - age : 0;
+    if (age < 18)
+        return 0;
+    return age <= 60 ? 20 : age <= 74 ? 20 - (age - 60) : 5;
+}
+
 double ExactSupportShare(Dependant who, const QString& ageText, double divisor, double consumption)
 {
     if (divisor == 0)
         return 0;
-    const double age = ValOf(ageText);
-    if (who == Dependant::Child)
-        return (age > 0 && age < 18) ? (18 - age) * consumption / divisor : 0;
-    if (age < 18)
-        return 0;
-    const double years = age <= 60 ? 20 : age <= 74 ? 20 - (age - 60) : 5;
-    return years * consumption / divisor;
+    return ExactSupportYears(who, ageText) * consumption / divisor;
 }
 
 double DependantsCeiling(double consumption)

@@ -39,6 +39,10 @@ enum class Dependant { Child, Elder };
 // year less for each year over 60, 5 years over 75.
 int RoundedSupportYears(Dependant who, const QString& ageText);
 
+// Death screens: the years of support for the age as typed, as the amount
+// below counts them (0 for an age outside the rule).
+double ExactSupportYears(Dependant who, const QString& ageText);
+
 // Death screens: the support amount for the age as typed, without rounding:
 // (18 − age) years for a child under 18, 20 years for an elder of 18 to 60,
 // 20 − (age − 60) up to 74 and 5 years above, each year worth consumption ÷

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 
 #include <algorithm>
@@ -93,6 +94,7 @@ void CompensationForm::addInputList(const char* name, const char* label)
     const int top = nextLeftTop();
     BuildControl(panel(), {Ctl::Label, "", label, kLeftLabel, top, kLeftLabelWidth, kRowHeight});
     BuildControl(panel(), {Ctl::List, name, "", kLeftField, top, kLeftFieldWidth, kRowHeight});
+    m_inputRows << InputRow{QString::fromUtf8(name), QString::fromUtf8(label)};
 }
 
 void CompensationForm::addInputField(const char* name, const char* label)
@@ -100,6 +102,7 @@ void CompensationForm::addInputField(const char* name, const char* label)
     const int top = nextLeftTop();
     BuildControl(panel(), {Ctl::Label, "", label ? label : name, kLeftLabel, top, kLeftLabelWidth, kRowHeight});
     BuildControl(panel(), {Ctl::Field, name, "", kLeftField, top, kLeftFieldWidth, kRowHeight});
+    m_inputRows << InputRow{QString::fromUtf8(name), QString::fromUtf8(label ? label : name)};
 }
 
 void CompensationForm::addResultField(const char* name, int extraGap)
@@ -108,6 +111,7 @@ void CompensationForm::addResultField(const char* name, int extraGap)
     const int top = nextRightTop();
     BuildControl(panel(), {Ctl::Label, "", name, kRightLabel, top, kRightLabelWidth, kRowHeight});
     BuildControl(panel(), {Ctl::Field, name, "", kRightField, top, kRightFieldWidth, kRowHeight});
+    m_resultFields << QString::fromUtf8(name);
 }
 
 void CompensationForm::addSharedInputs()
@@ -220,11 +224,14 @@ CompStandards CompensationForm::standardsOfAccidentYear()
     const StandardsTable table = LoadCompStandards();
     ReportStandardsProblems(table);
     const QString yearText = text(QStringLiteral("事故发生日年"));
-    m_standardsFound = true;
-    if (const auto standards = LookUpStandards(table, yearText))
-        return *standards;
-    m_standardsFound = false;
     const std::optional<int> year = YearOfText(yearText);
+    m_origin = StandardsOrigin{year.value_or(0), {}, false};
+    if (const StandardsRow* row = year ? table.row(*year) : nullptr) {
+        m_standardsFound = true;
+        m_origin.row = *row;
+        return CompStandardsOf(*row);
+    }
+    m_standardsFound = false;
     if (!year) {
         ShowMessage(QStringLiteral("请升级"));
         return ZeroStandards;
@@ -249,7 +256,11 @@ CompStandards CompensationForm::standardsOfAccidentYear()
     dialog.exec();
     if (const auto figures = dialog.acceptedFigures()) {
         m_standardsFound = true;
-        return CompStandardsOf(StandardsRow{*year, *figures, RowSource::UserFile, {}});
+        const StandardsRow entered{*year, *figures, RowSource::UserFile,
+                                   UserStandardsFile(CompStandardsFile().fileName)};
+        m_origin.row = entered;
+        m_origin.enteredNow = true;
+        return CompStandardsOf(entered);
     }
     return computedWithZeros();
 }
@@ -326,4 +337,187 @@ QStringList CompensationForm::middlePrintLines() const
             printLine(QStringLiteral("交通费"), QStringLiteral("计算交通费")),
             printLine(QStringLiteral("医疗费"), QStringLiteral("计算医疗费")),
             printLine(QStringLiteral("营养费"), QStringLiteral("计算营养费"))};
+}
+
+QString CompensationForm::recordTitle(const QString& what) const
+{
+    return QStringLiteral("人身损害赔偿计算书（%1·%2）")
+        .arg(m_residence == ResidenceKind::Urban ? QStringLiteral("城镇") : QStringLiteral("农村"), what);
+}
+
+namespace {
+QString InputUnit(const QString& name)
+{
+    if (name.endsWith(QStringLiteral("天数")))
+        return QStringLiteral("天");
+    if (name.endsWith(QStringLiteral("年龄")))
+        return QStringLiteral("岁");
+    if (name.endsWith(QStringLiteral("人数")))
+        return QStringLiteral("人");
+    if (name == QStringLiteral("伤残等级"))
+        return QStringLiteral("级");
+    if (name == QStringLiteral("夫妻或单亲"))
+        return QString();
+    return QStringLiteral("元");
+}
+} // namespace
+
+QList<calc::Item> CompensationForm::inputItems() const
+{
+    QList<calc::Item> items;
+    for (const QString& date : {QStringLiteral("受害人生日"), QStringLiteral("事故发生日")})
+        items << calc::Item{date,
+                            QStringLiteral("%1年%2月%3日")
+                                .arg(text(date + QStringLiteral("年")), text(date + QStringLiteral("月")),
+                                     text(date + QStringLiteral("日"))),
+                            {}};
+    // A field left empty counts as 0 and is not listed.
+    for (const InputRow& row : m_inputRows)
+        if (!text(row.name).isEmpty())
+            items << calc::Item{row.label, text(row.name), InputUnit(row.name)};
+    return items;
+}
+
+QList<calc::Item> CompensationForm::resultItems() const
+{
+    QList<calc::Item> items;
+    for (const QString& name : m_resultFields)
+        items << calc::Item{name, text(name), resultUnit(name)};
+    return items;
+}
+
+QList<calc::Step> CompensationForm::ageSteps(int age, ResidenceKind kind, CompArticles& articles) const
+{
+    const auto date = [this](const char* prefix) {
+        const auto part = [this, prefix](const char* which) {
+            return int(RoundInt(text(QString::fromUtf8(prefix) + QString::fromUtf8(which))));
+        };
+        return MakeDate(part("年"), part("月"), part("日"));
+    };
+    const QDate birth = date("受害人生日"), accident = date("事故发生日");
+    QList<calc::Step> steps{{QStringLiteral("受害人年龄 = (%1 − %2) %3天 ÷ 365 = %4岁（不满一年的部分不计）")
+                                 .arg(DateText(accident), DateText(birth))
+                                 .arg(DaysBetween(birth, accident))
+                                 .arg(age),
+                             {}}};
+    if (age > 0)
+        steps << calc::Step{QStringLiteral("赔偿年限：") + CompensationYearsText(age), {}};
+    else
+        steps << calc::Step{QStringLiteral("受害人事故时不满一岁（365天），赔偿金按0计算"), {}};
+    // Without the year's figures nothing is computed from the urban ones.
+    if (kind != m_residence && m_standardsFound)
+        steps << calc::Step{kRuleShown + articles.cite(24), {}};
+    return steps;
+}
+
+QList<calc::Step> CompensationForm::dailyItemSteps(const CompStandards& standards, CompArticles& articles) const
+{
+    struct DailyItem {
+        const char* result;
+        const char* rateField; // null: the standard below
+        double standardRate;
+        const char* daysField;
+        int article;
+    };
+    const DailyItem items[] = {
+        {"误工费", "最近三年日平均收入", 0, "误工天数", 7},
+        {"人员1的护理费", "护理人员1的工资", 0, "人员1的护理天数", 8},
+        {"人员2的护理费", "护理人员2的工资", 0, "人员2的护理天数", 8},
+        {"住院伙食补助", nullptr, standards.hospitalMealPerDay, "住院天数", 10},
+        {"住宿费", nullptr, standards.lodgingPerDay, "住宿天数", 10},
+    };
+    QList<calc::Step> steps;
+    for (const DailyItem& item : items) {
+        const double days = number(QString::fromUtf8(item.daysField));
+        if (days == 0)
+            continue;
+        const double rate = item.rateField ? number(QString::fromUtf8(item.rateField)) : item.standardRate;
+        const QString result = QString::fromUtf8(item.result);
+        steps << calc::Step{
+            QStringLiteral("%1 = %2元/天 × %3天 = %4元").arg(result, NumText(rate), NumText(days), text(result)) +
+                articles.cite(item.article),
+            {}};
+    }
+    return steps;
+}
+
+QList<calc::Step> CompensationForm::typedCostSteps(const QStringList& costFields, CompArticles& articles) const
+{
+    // The articles on medical, transport, nutrition costs and disability aids.
+    const QMap<QString, int> articleOf{{QStringLiteral("医疗费"), 6},
+                                       {QStringLiteral("交通费"), 9},
+                                       {QStringLiteral("营养费"), 11},
+                                       {QStringLiteral("残疾辅助器具"), 13}};
+    QList<calc::Step> steps;
+    for (const QString& name : costFields) {
+        const QString result = QStringLiteral("计算") + name;
+        if (text(result) == QStringLiteral("0"))
+            continue;
+        steps << calc::Step{QStringLiteral("%1 = %2元（按实际发生的数额）").arg(name, text(result)) +
+                                articles.cite(articleOf.value(name)),
+                            {}};
+    }
+    return steps;
+}
+
+QList<calc::Step> CompensationForm::supportSteps(const QString& formula,
+                                                 const std::function<double(Dependant, const QString&)>& years,
+                                                 CompArticles& articles) const
+{
+    calc::Table table{QStringLiteral("被扶养人生活费"),
+                      {QStringLiteral("被扶养人"), QStringLiteral("年龄（岁）"), QStringLiteral("扶养年限（年）"),
+                       QStringLiteral("分担人数"), QStringLiteral("生活费（元）")},
+                      {}};
+    QStringList shares;
+    const auto addRow = [&](Dependant who, const QString& ageField, const QString& supportField, double divisor) {
+        const QString age = text(ageField);
+        if (age.isEmpty())
+            return;
+        table.rows << QStringList{ageField.chopped(2), age, NumText(years(who, numberText(ageField))), NumText(divisor),
+                                  text(supportField)};
+        shares << text(supportField);
+    };
+    const double childDivisor = ChildDivisor(text(QStringLiteral("夫妻或单亲")));
+    for (int i = 1; i <= kChildren; ++i)
+        addRow(Dependant::Child, childAgeField(i), childSupportField(i), childDivisor);
+    const double elderDivisor = ElderDivisor(numberText(QStringLiteral("兄弟姐妹人数")));
+    for (int i = 1; i <= kElders; ++i)
+        addRow(Dependant::Elder, elderAgeField(i), elderSupportField(i), elderDivisor);
+    if (table.rows.isEmpty())
+        return {};
+    articles.cite(16);
+    return {calc::Step{formula + articles.cite(17), {}}, calc::Step{{}, table},
+            calc::Step{QStringLiteral("扶养费合计 = %1 = %2元")
+                           .arg(shares.join(QStringLiteral(" + ")), NumText(sumOfFields(supportFields()))),
+                       {}}};
+}
+
+QStringList CompensationForm::supportFields()
+{
+    QStringList fields;
+    for (int i = 1; i <= kChildren; ++i)
+        fields << childSupportField(i);
+    for (int i = 1; i <= kElders; ++i)
+        fields << elderSupportField(i);
+    return fields;
+}
+
+calc::Step CompensationForm::sumStep(const QString& label, const QStringList& fields, const QString& resultField) const
+{
+    QStringList terms;
+    for (const QString& name : fields)
+        terms << text(name);
+    return {QStringLiteral("%1 = %2 = %3元").arg(label, terms.join(QStringLiteral(" + ")), text(resultField)), {}};
+}
+
+void CompensationForm::publishRecord(calc::Record record, ResidenceKind kind, bool funeralWage)
+{
+    record.results = resultItems();
+    record.total = calc::MoneyTotal{QStringLiteral("赔偿总额"), text(QStringLiteral("合计"))};
+    record.sources = CompStandardsSources(m_origin, {kind, funeralWage});
+    if (!m_origin.row)
+        record.notes << QStringLiteral("缺少%1年赔偿标准，相关项目按0计算").arg(m_origin.accidentYear);
+    // The heads of damage for a personal injury, behind every item.
+    record.articles << law::ArticleRef{"民法典", 1179};
+    setCalculationRecord(std::move(record));
 }

@@ -1,8 +1,12 @@
 #pragma once
+#include "calculation/CalculationRecord.h"
+#include "compensation/CompRecord.h"
+#include "compensation/CompRules.h"
 #include "compensation/CompStandards.h"
 #include "frame/ToolForm.h"
 
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
 
@@ -75,6 +79,35 @@ protected:
     // support, hospital meals, accommodation and the three typed costs.
     QStringList middlePrintLines() const;
 
+    // The calculation sheet. Every figure in it is a field's text or a value
+    // the computation read, so the sheet says what the screen shows.
+    // "人身损害赔偿计算书（城镇·伤残）" for `what` "伤残".
+    QString recordTitle(const QString& what) const;
+    // Each input row in screen order that is not empty.
+    QList<calc::Item> inputItems() const;
+    // Each result field in screen order.
+    QList<calc::Item> resultItems() const;
+    // The victim's age and the years of compensation it gives; the rule that
+    // puts a rural victim's accident on the urban figures.
+    QList<calc::Step> ageSteps(int age, ResidenceKind kind, CompArticles& articles) const;
+    // Care, hospital meals, lost earnings and accommodation, each worked
+    // when it has days.
+    QList<calc::Step> dailyItemSteps(const CompStandards& standards, CompArticles& articles) const;
+    // The typed costs that are not 0, as entered, with their articles.
+    QList<calc::Step> typedCostSteps(const QStringList& costFields, CompArticles& articles) const;
+    // The dependants' formula, their table (one row per age typed) and the
+    // sum of their shares before any ceiling; no step when no age is typed.
+    // `years` counts a dependant's years as the screen does.
+    QList<calc::Step> supportSteps(const QString& formula,
+                                   const std::function<double(Dependant, const QString&)>& years,
+                                   CompArticles& articles) const;
+    // The support fields of every child and elder row, in screen order.
+    static QStringList supportFields();
+    // "label = a + b + … = total元", from the fields' texts.
+    calc::Step sumStep(const QString& label, const QStringList& fields, const QString& resultField) const;
+    // Results, total, sources and notes; then hands the record to the frame.
+    void publishRecord(calc::Record record, ResidenceKind kind, bool funeralWage);
+
 private:
     void showStandards();
     int nextLeftTop();
@@ -82,6 +115,13 @@ private:
 
     ResidenceKind m_residence;
     bool m_standardsFound = false; // the last calculation had a row for its year
+    StandardsOrigin m_origin;      // the row the last calculation used, for the sheet
+    struct InputRow {
+        QString name;
+        QString label;
+    };
+    QList<InputRow> m_inputRows; // in screen order, after the dates
+    QStringList m_resultFields;  // in screen order
     int m_leftRow = 0;
     int m_rightRow = 0;
     int m_rightExtra = 0;

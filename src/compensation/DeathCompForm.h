@@ -17,4 +17,5 @@ protected:
 
 private:
     void writeSupport(const CompStandards& standards, ResidenceKind kind);
+    calc::Record record(const CompStandards& standards, ResidenceKind kind, int age) const;
 };

@@ -15,6 +15,21 @@ const DisabilityVariant kRuralDisability{
 };
 
 namespace {
+QStringList CostFields()
+{
+    return {QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费"),
+            QStringLiteral("残疾辅助器具")};
+}
+
+// The results that make up the total, in the order they are added.
+QStringList Summands()
+{
+    return {QStringLiteral("伤残赔偿金"), QStringLiteral("人员1的护理费"),   QStringLiteral("人员2的护理费"),
+            QStringLiteral("扶养费合计"), QStringLiteral("住院伙食补助"),    QStringLiteral("误工费"),
+            QStringLiteral("住宿费"),     QStringLiteral("计算交通费"),      QStringLiteral("计算医疗费"),
+            QStringLiteral("计算营养费"), QStringLiteral("计算残疾辅助器具")};
+}
+
 QStringList gradeItems(bool startsEmpty)
 {
     QStringList items;
@@ -63,14 +78,37 @@ void DisabilityCompForm::compute()
         setText(QStringLiteral("伤残赔偿金"), QStringLiteral("0"));
     writeDailyItems(standards);
     writeSupport(standards, kind, coefficient);
-    writeTypedCosts(
-        {QStringLiteral("交通费"), QStringLiteral("医疗费"), QStringLiteral("营养费"), QStringLiteral("残疾辅助器具")});
-    writeNumber(
-        QStringLiteral("合计"),
-        sumOfFields({QStringLiteral("伤残赔偿金"), QStringLiteral("人员1的护理费"), QStringLiteral("人员2的护理费"),
-                     QStringLiteral("扶养费合计"), QStringLiteral("住院伙食补助"), QStringLiteral("误工费"),
-                     QStringLiteral("住宿费"), QStringLiteral("计算交通费"), QStringLiteral("计算医疗费"),
-                     QStringLiteral("计算营养费"), QStringLiteral("计算残疾辅助器具")}));
+    writeTypedCosts(CostFields());
+    writeNumber(QStringLiteral("合计"), sumOfFields(Summands()));
+    publishRecord(record(standards, kind, coefficient, age), kind, false);
+}
+
+calc::Record DisabilityCompForm::record(const CompStandards& standards, ResidenceKind kind, double coefficient,
+                                        int age) const
+{
+    CompArticles articles;
+    calc::Record r;
+    r.title = recordTitle(QStringLiteral("伤残"));
+    r.inputs = inputItems();
+    r.steps = ageSteps(age, kind, articles);
+    const QString grade = text(QStringLiteral("伤残等级"));
+    const QString gradeText = grade.isEmpty() ? QStringLiteral("未选伤残等级") : grade + QStringLiteral("级伤残");
+    if (age > 0)
+        r.steps << calc::Step{QStringLiteral("伤残赔偿金 = %1 %2元 × %3年 × 伤残系数%4（%5） = %6元")
+                                      .arg(IncomeCaption(kind), NumText(IncomeOf(standards, kind)))
+                                      .arg(CompensationYears(age))
+                                      .arg(NumText(coefficient), gradeText, text(QStringLiteral("伤残赔偿金"))) +
+                                  articles.cite(12),
+                              {}};
+    r.steps << dailyItemSteps(standards, articles);
+    r.steps << supportSteps(
+        QStringLiteral("被扶养人生活费 = %1 %2元 ÷ 分担人数 × 伤残系数%3 × 扶养年限（年限四舍五入为整年）")
+            .arg(ConsumptionCaption(kind), NumText(ConsumptionOf(standards, kind)), NumText(coefficient)),
+        [](Dependant who, const QString& ageText) { return double(RoundedSupportYears(who, ageText)); }, articles);
+    r.steps << typedCostSteps(CostFields(), articles);
+    r.steps << sumStep(QStringLiteral("合计"), Summands(), QStringLiteral("合计"));
+    r.articles = articles.refs();
+    return r;
 }
 
 void DisabilityCompForm::writeSupport(const CompStandards& standards, ResidenceKind kind, double coefficient)

@@ -33,6 +33,7 @@ protected:
 
 private:
     void writeSupport(const CompStandards& standards, ResidenceKind kind, double coefficient);
+    calc::Record record(const CompStandards& standards, ResidenceKind kind, double coefficient, int age) const;
 
     DisabilityVariant m_variant;
 };

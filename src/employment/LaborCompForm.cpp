@@ -2,8 +2,10 @@
 
 #include "common/Numbers.h"
 #include "common/ShowMessage.h"
+#include "employment/EmploymentRecord.h"
 #include "employment/FocusEntered.h"
 #include "employment/LaborRules.h"
+#include "employment/ScreenRecord.h"
 #include "frame/RefillList.h"
 
 #include <QLineEdit>
@@ -18,6 +20,21 @@ constexpr int Row(int index)
 
 const QString kYears = QStringLiteral("工作一年以上的工作年数");
 const QString kMonths = QStringLiteral("工作不满一年的工作月数");
+
+// The inputs in screen order, with their units.
+const InputUnit kInputs[] = {
+    {"是否签订劳动合同", ""},
+    {"本人月工资", "元"},
+    {"工作一年以上的工作年数", "年"},
+    {"工作不满一年的工作月数", "个月"},
+    {"周六日加班天数", "天"},
+    {"节假日加班天数", "天"},
+    {"延长劳动时间的加班小时数", "小时"},
+    {"未休年休假天数", "天"},
+    {"未缴纳社保的月数", "个月"},
+    {"每月应缴纳的社保金额", "元"},
+    {"拖欠工资金额", "元"},
+};
 
 // The claims in the order of the total and of the printout.
 const char* const kClaims[] = {
@@ -132,6 +149,92 @@ void LaborCompForm::compute()
     for (const char* claim : kClaims)
         total += number(QString::fromUtf8(claim));
     setText(QStringLiteral("合计"), NumText(total));
+    setCalculationRecord(record(underAYear, months, withoutContract != 0));
+}
+
+calc::Record LaborCompForm::record(bool underAYear, double months, bool withoutContract) const
+{
+    const auto shown = [this](const char* name) { return text(QString::fromUtf8(name)); };
+    const auto figure = [this](const char* name) { return NumText(number(QString::fromUtf8(name))); };
+    const QString wage = figure("本人月工资");
+    const QString daily = QStringLiteral("%1元 ÷ %2天").arg(wage, NumText(kLaborWorkingDaysPerMonth));
+    ArticleList articles;
+    constexpr char kContractLaw[] = "劳动合同法";
+    calc::Record r;
+    r.title = QStringLiteral("劳动争议赔偿金和补偿金计算书");
+    r.inputs = EnteredItems(*this, kInputs);
+
+    // Severance: whole years, or under a year by the six-month line.
+    QString severance;
+    if (!underAYear)
+        severance = QStringLiteral("解除劳动关系经济补偿金 = %1元 × %2年 = %3元（每满一年支付一个月工资）")
+                        .arg(wage, NumText(ValOf(numberText(kYears))), shown(kClaims[0]));
+    else if (months >= kShortServiceThresholdMonths)
+        severance = QStringLiteral("解除劳动关系经济补偿金：工作%1个月，六个月以上不满一年按一年计算 = %2元")
+                        .arg(NumText(months), shown(kClaims[0]));
+    else if (months > 0)
+        severance = QStringLiteral("解除劳动关系经济补偿金：工作%1个月，不满六个月支付半个月工资 = %2元 ÷ 2 = %3元")
+                        .arg(NumText(months), wage, shown(kClaims[0]));
+    else
+        severance = QStringLiteral("解除劳动关系经济补偿金：未填写工作年数或月数 = 0元");
+    if (shown(kClaims[0]) != QStringLiteral("0")) {
+        articles.cite("劳动合同法实施条例", 27); // what the monthly wage includes
+        severance += articles.cite(kContractLaw, 47);
+    }
+    r.steps << calc::Step{severance, {}};
+
+    if (!withoutContract)
+        r.steps << calc::Step{QStringLiteral("已签订劳动合同，未签订劳动合同的另一倍工资为0元"), {}};
+    else
+        r.steps << calc::Step{QStringLiteral("未签订劳动合同的另一倍工资 = %1元 × %2个月 = %3元%4")
+                                      .arg(wage, NumText(underAYear ? months : kMissingContractMaxMonths),
+                                           shown(kClaims[1]),
+                                           underAYear ? QString() : QStringLiteral("（至多十一个月）")) +
+                                  articles.cite(kContractLaw, 82),
+                              {}};
+    // Overtime and leave at the daily wage; each line only when there is a count.
+    struct DailyClaim {
+        int claim;
+        const char* count;
+        QString formula;
+    };
+    const DailyClaim dailyClaims[] = {
+        {2, "周六日加班天数", QStringLiteral("%1 × %2倍 × %3天").arg(daily, NumText(kWeekendOvertimeFactor))},
+        {3, "节假日加班天数", QStringLiteral("%1 × %2倍 × %3天").arg(daily, NumText(kHolidayOvertimeFactor))},
+        {4, "延长劳动时间的加班小时数",
+         QStringLiteral("%1 ÷ %2小时 × %3倍 × %4小时")
+             .arg(daily, NumText(kWorkingHoursPerDay), NumText(kExtendedHoursOvertimeFactor))},
+        {5, "未休年休假天数", QStringLiteral("%1 × %2倍 × %3天").arg(daily, NumText(kUntakenLeaveFactor))},
+    };
+    for (const DailyClaim& claim : dailyClaims)
+        if (number(QString::fromUtf8(claim.count)) != 0)
+            r.steps << calc::Step{QStringLiteral("%1 = %2 = %3元")
+                                      .arg(QString::fromUtf8(kClaims[claim.claim]),
+                                           claim.formula.arg(figure(claim.count)), shown(kClaims[claim.claim])),
+                                  {}};
+    if (number(QStringLiteral("未缴纳社保的月数")) != 0)
+        r.steps << calc::Step{QStringLiteral("社保损失 = %1个月 × %2元 = %3元")
+                                  .arg(figure("未缴纳社保的月数"), figure("每月应缴纳的社保金额"), shown(kClaims[6])),
+                              {}};
+    if (number(QStringLiteral("拖欠工资金额")) != 0)
+        r.steps << calc::Step{QStringLiteral("拖欠工资的经济补偿金加工资 = %1元 × %2 = %3元")
+                                      .arg(figure("拖欠工资金额"), NumText(kOwedWagesFactor), shown(kClaims[7])) +
+                                  articles.cite(kContractLaw, 85),
+                              {}};
+    QStringList claims;
+    for (const char* claim : kClaims)
+        claims << QString::fromUtf8(claim);
+    r.steps << SumStep(*this, claims, QStringLiteral("合计"));
+    r.results = YuanResults(*this, claims, QStringLiteral("合计"));
+    r.total = calc::MoneyTotal{QStringLiteral("合计"), shown("合计")};
+    r.sources << QStringLiteral("月计薪天数 %1天、每日工作 %2小时（程序内置）")
+                     .arg(NumText(kLaborWorkingDaysPerMonth), NumText(kWorkingHoursPerDay))
+              << QStringLiteral(
+                     "加班费倍数：周六日 %1倍、节假日 %2倍、延长工作时间 %3倍；未休年休假另付 %4倍（程序内置）")
+                     .arg(NumText(kWeekendOvertimeFactor), NumText(kHolidayOvertimeFactor),
+                          NumText(kExtendedHoursOvertimeFactor), NumText(kUntakenLeaveFactor));
+    r.articles = articles.refs();
+    return r;
 }
 
 QStringList LaborCompForm::printLines() const

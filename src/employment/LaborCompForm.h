@@ -16,4 +16,7 @@ protected:
 
 private:
     void checkMonthsOfService(const QString& monthsText);
+    // The calculation sheet, from the figures the computation used and the
+    // fields it wrote.
+    calc::Record record(bool underAYear, double months, bool withoutContract) const;
 };

@@ -1,7 +1,9 @@
 #include "employment/WorkDeathCompForm.h"
 
 #include "common/Numbers.h"
+#include "employment/EmploymentRecord.h"
 #include "employment/FocusEntered.h"
+#include "employment/ScreenRecord.h"
 #include "employment/WorkDeathTables.h"
 #include "frame/RefillList.h"
 #include "standards/StandardsDialog.h"
@@ -149,6 +151,84 @@ void WorkDeathCompForm::compute()
     const double total = number(QStringLiteral("丧葬费")) + number(QStringLiteral("一次性工亡补助金")) +
                          number(QStringLiteral("抚恤金合计"));
     setText(QStringLiteral("合计"), NumText(total));
+    setCalculationRecord(record(years, regionalWage, income, loneElderFactor));
+}
+
+calc::Record WorkDeathCompForm::record(const StandardsTable& years, double regionalWage, double income,
+                                       double loneElderFactor) const
+{
+    const QString wage = NumText(number(QStringLiteral("本人月工资")));
+    ArticleList articles;
+    const QString cited = articles.cite("工伤保险条例", 39);
+    calc::Record r;
+    r.title = QStringLiteral("工亡赔偿计算书");
+    const std::pair<QString, QString> inputs[] = {
+        {QStringLiteral("本人月工资"), QStringLiteral("元")},
+        {kWageYear, {}},
+        {kIncomeYear, {}},
+        {kSpouseCount, QStringLiteral("人")},
+        {kSpouseLoneElder, {}},
+        {kLoneEldersAndOrphans, QStringLiteral("人")},
+        {kOtherRelatives, QStringLiteral("人")},
+    };
+    for (const auto& [name, unit] : inputs)
+        r.inputs << calc::Item{name == kLoneEldersAndOrphans ? name + QStringLiteral("（不含配偶）") : name, text(name),
+                               unit};
+
+    r.steps << calc::Step{
+        QStringLiteral("丧葬费 = 统筹地区上年度职工月平均工资 %1元 × %2个月 = %3元")
+                .arg(NumText(regionalWage), NumText(kFuneralGrantMonths), text(QStringLiteral("丧葬费"))) +
+            cited,
+        {}};
+    r.steps << calc::Step{
+        QStringLiteral("一次性工亡补助金 = 全国城镇居民人均可支配收入 %1元 × %2 = %3元")
+                .arg(NumText(income), NumText(kDeathGrantIncomeFactor), text(QStringLiteral("一次性工亡补助金"))) +
+            cited,
+        {}};
+    const QString spouse = PercentText(kSpousePensionRatio), other = PercentText(kOtherDependantPensionRatio),
+                  raised = PercentText(kLoneElderIncrease);
+    r.steps << calc::Step{QStringLiteral("配偶每月抚恤金 = %1元 × %2 × %3人 = %4元")
+                              .arg(wage, spouse, NumText(number(kSpouseCount)), text(QStringLiteral("配偶每月抚恤金"))),
+                          {}};
+    r.steps << calc::Step{loneElderFactor != 0
+                              ? QStringLiteral("配偶是孤寡老人的每月抚恤金 = %1元 × %2 × (1 + %3) = %4元")
+                                    .arg(wage, spouse, raised, text(QStringLiteral("配偶是孤寡老人的每月抚恤金")))
+                              : QStringLiteral("配偶不是孤寡老人，配偶是孤寡老人的每月抚恤金为0元"),
+                          {}};
+    r.steps << calc::Step{QStringLiteral("孤寡老人或者孤儿每月抚恤金 = %1元 × %2 × (1 + %3) × %4人 = %5元")
+                              .arg(wage, other, raised, NumText(number(kLoneEldersAndOrphans)),
+                                   text(QStringLiteral("孤寡老人或者孤儿每月抚恤金"))),
+                          {}};
+    r.steps << calc::Step{
+        QStringLiteral("生前供养的其他亲属每月抚恤金 = %1元 × %2 × %3人 = %4元")
+            .arg(wage, other, NumText(number(kOtherRelatives)), text(QStringLiteral("生前供养的其他亲属每月抚恤金"))),
+        {}};
+    const QStringList pensions{QStringLiteral("配偶每月抚恤金"), QStringLiteral("配偶是孤寡老人的每月抚恤金"),
+                               QStringLiteral("孤寡老人或者孤儿每月抚恤金"),
+                               QStringLiteral("生前供养的其他亲属每月抚恤金")};
+    QStringList terms;
+    double sum = 0;
+    for (const QString& name : pensions) {
+        terms << text(name);
+        sum += number(name);
+    }
+    QString pensionLine = QStringLiteral("抚恤金合计 = %1 = %2元").arg(terms.join(QStringLiteral(" + ")), NumText(sum));
+    if (NumText(sum) != text(QStringLiteral("抚恤金合计")))
+        pensionLine +=
+            QStringLiteral("，超过本人月工资 %1元，按%2元计算").arg(wage, text(QStringLiteral("抚恤金合计")));
+    r.steps << calc::Step{pensionLine + cited, {}};
+    const QStringList grants{QStringLiteral("丧葬费"), QStringLiteral("一次性工亡补助金"),
+                             QStringLiteral("抚恤金合计")};
+    r.steps << SumStep(*this, grants, QStringLiteral("合计"), QStringLiteral("（抚恤金计一个月）"));
+    r.results = YuanResults(*this, grants.mid(0, 2) + pensions + grants.mid(2), QStringLiteral("合计"));
+    r.total = calc::MoneyTotal{QStringLiteral("赔偿总额"), text(QStringLiteral("合计"))};
+    r.sources << WorkDeathFigureSource(years, text(kWageYear), 0) << WorkDeathFigureSource(years, text(kIncomeYear), 1);
+    for (const auto& [item, column] : {std::pair{kWageYear, 0}, std::pair{kIncomeYear, 1}})
+        if (!WorkDeathRowFor(years, text(item)))
+            r.notes << QStringLiteral("“%1”没有%2数据，按0计算")
+                           .arg(text(item), WorkDeathStandardsFile().figureColumns.value(column));
+    r.articles = articles.refs();
+    return r;
 }
 
 QStringList WorkDeathCompForm::printLines() const

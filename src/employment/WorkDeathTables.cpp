@@ -56,11 +56,18 @@ QStringList WorkDeathYearItems()
     return WorkDeathYearItems(LoadWorkDeathStandards());
 }
 
-WorkDeathYear WorkDeathYearFor(const StandardsTable& table, const QString& item)
+const StandardsRow* WorkDeathRowFor(const StandardsTable& table, const QString& item)
 {
     for (const StandardsRow& row : table.rows)
         if (item == YearItem(row.year))
-            return {static_cast<float>(row.figures.value(0)), static_cast<float>(row.figures.value(1))};
+            return &row;
+    return nullptr;
+}
+
+WorkDeathYear WorkDeathYearFor(const StandardsTable& table, const QString& item)
+{
+    if (const StandardsRow* row = WorkDeathRowFor(table, item))
+        return {static_cast<float>(row->figures.value(0)), static_cast<float>(row->figures.value(1))};
     return {0, 0};
 }
 

@@ -31,6 +31,8 @@ QStringList WorkDeathYearItems();
 // The row for a year item ("2011年"), compared exactly; any other text gives 0
 // and 0.
 WorkDeathYear WorkDeathYearFor(const StandardsTable& table, const QString& item);
+// The row behind a year item; null when there is none.
+const StandardsRow* WorkDeathRowFor(const StandardsTable& table, const QString& item);
 WorkDeathYear WorkDeathYearFor(const QString& item);
 
 // Items of the dependant lists, in list order.

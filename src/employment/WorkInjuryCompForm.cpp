@@ -1,6 +1,8 @@
 #include "employment/WorkInjuryCompForm.h"
 
 #include "common/Numbers.h"
+#include "employment/EmploymentRecord.h"
+#include "employment/ScreenRecord.h"
 #include "employment/WorkDeathTables.h"
 #include "employment/WorkInjuryTables.h"
 #include "frame/RefillList.h"
@@ -16,6 +18,13 @@ constexpr int Row(int index)
 {
     return kFirstRow + index * kRowPitch;
 }
+
+// The inputs in screen order, with their units.
+const InputUnit kInputs[] = {
+    {"工伤等级", "级"},   {"护理级别", ""},     {"本人月均工资", "元"}, {"统筹月工资", "元"},
+    {"停薪月数", "个月"}, {"住院天数", "天"},   {"住宿天数", "天"},     {"护理天数", "天"},
+    {"医疗费", "元"},     {"辅助器具费", "元"}, {"交通费", "元"},       {"营养费", "元"},
+};
 
 // The costs the user enters, each counted as typed, and its result field.
 const char* const kEnteredCosts[][2] = {
@@ -130,6 +139,81 @@ void WorkInjuryCompForm::compute()
     for (const char* summand : kSummands)
         total += number(QString::fromUtf8(summand));
     setText(QStringLiteral("合计"), NumText(total));
+    setCalculationRecord(record(grade, nursingRatio, base));
+}
+
+calc::Record WorkInjuryCompForm::record(const WorkInjuryGrade& grade, float nursingRatio, double base) const
+{
+    const auto shown = [this](const char* name) { return text(QString::fromUtf8(name)); };
+    const auto figure = [this](const char* name) { return NumText(number(QString::fromUtf8(name))); };
+    ArticleList articles;
+    constexpr char kRegulations[] = "工伤保险条例";
+    calc::Record r;
+    r.title = QStringLiteral("工伤赔偿计算书");
+    r.inputs = EnteredItems(*this, kInputs);
+
+    r.steps << calc::Step{QStringLiteral("工资基数：") + WageBaseText(number(QStringLiteral("本人月均工资")),
+                                                                      number(QStringLiteral("统筹月工资")), base),
+                          {}};
+    const QString gradeItem = shown("工伤等级");
+    if (const int article = WorkInjuryGradeArticle(gradeItem)) {
+        const QString cited = articles.cite(kRegulations, article);
+        r.steps << calc::Step{QStringLiteral("伤残补助金 = %1元 × %2个月（%3级伤残） = %4元")
+                                      .arg(NumText(base), NumText(grade.months), gradeItem, shown("伤残补助金")) +
+                                  cited,
+                              {}};
+        r.steps << calc::Step{
+            grade.allowanceRatio > 0
+                ? QStringLiteral("每月伤残津贴 = %1元 × %2 = %3元")
+                          .arg(NumText(base), PercentText(grade.allowanceRatio), shown("每月伤残津贴")) +
+                      cited
+                : QStringLiteral("每月伤残津贴 = 0元（七级至十级伤残无按月伤残津贴）"),
+            {}};
+    } else {
+        r.steps << calc::Step{QStringLiteral("未选工伤等级：伤残补助金、每月伤残津贴为0元"), {}};
+    }
+    if (number(QStringLiteral("停薪月数")) != 0)
+        r.steps << calc::Step{QStringLiteral("停薪工资 = 本人月均工资 %1元 × %2个月 = %3元")
+                                      .arg(figure("本人月均工资"), figure("停薪月数"), shown("停薪工资")) +
+                                  articles.cite(kRegulations, 33),
+                              {}};
+    if (number(QStringLiteral("住院天数")) != 0)
+        r.steps << calc::Step{QStringLiteral("住院伙食补助 = %1天 × %2元/天 = %3元")
+                                      .arg(figure("住院天数"), NumText(kHospitalMealPerDay), shown("住院伙食补助")) +
+                                  articles.cite(kRegulations, 30),
+                              {}};
+    if (number(QStringLiteral("住宿天数")) != 0)
+        r.steps << calc::Step{QStringLiteral("住宿费 = %1天 × %2元/天 = %3元")
+                                      .arg(figure("住宿天数"), NumText(kLodgingPerDay), shown("住宿费")) +
+                                  articles.cite(kRegulations, 30),
+                              {}};
+    if (nursingRatio > 0 && number(QStringLiteral("护理天数")) != 0)
+        r.steps << calc::Step{QStringLiteral("护理费 = %1（%2） × %3天 × (%4元 ÷ %5天) = %6元")
+                                      .arg(PercentText(nursingRatio), shown("护理级别"), figure("护理天数"),
+                                           NumText(base), NumText(kWorkingDaysPerMonth), shown("护理费")) +
+                                  articles.cite(kRegulations, 34),
+                              {}};
+    for (const auto& cost : kEnteredCosts)
+        if (shown(cost[1]) != QStringLiteral("0"))
+            r.steps << calc::Step{
+                QStringLiteral("%1 = %2元（按实际发生的数额）").arg(QString::fromUtf8(cost[0]), shown(cost[1])) +
+                    articles.cite(kRegulations, qstrcmp(cost[0], "辅助器具费") == 0 ? 32 : 30),
+                {}};
+    QStringList summands;
+    for (const char* summand : kSummands)
+        summands << QString::fromUtf8(summand);
+    r.steps << SumStep(*this, summands, QStringLiteral("合计"), QStringLiteral("（每月伤残津贴计一个月）"));
+    r.results = YuanResults(*this, summands, QStringLiteral("合计"));
+    r.total = calc::MoneyTotal{QStringLiteral("赔偿总额"), shown("合计")};
+    r.sources =
+        QStringList{QStringLiteral("统筹地区职工月平均工资 %1元（用户录入）").arg(figure("统筹月工资")),
+                    QStringLiteral("伤残补助金月数和伤残津贴比例：《工伤保险条例》第三十五条至第三十七条（程序内置）"),
+                    QStringLiteral("住院伙食补助标准 %1元/天、住宿费标准 %2元/天（程序内置）")
+                        .arg(NumText(kHospitalMealPerDay), NumText(kLodgingPerDay)),
+                    QStringLiteral("护理费比例：《工伤保险条例》第三十四条（程序内置），每月计薪天数 %1天")
+                        .arg(NumText(kWorkingDaysPerMonth))};
+    r.articles = articles.refs();
+    return r;
 }
 
 QStringList WorkInjuryCompForm::printLines() const
