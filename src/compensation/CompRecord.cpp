@@ -4,8 +4,6 @@
 #include "compensation/CompRules.h"
 #include "law/LawLibrary.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 // The statute key of the interpretation on personal-injury compensation.
@@ -36,29 +34,6 @@ QString FigureLine(const StandardsOrigin& origin, Column column, const QString& 
         .arg(FigureCaption(column), NumText(origin.row->figures.value(column)), unit, origins);
 }
 } // namespace
-
-QString StandardsRowOriginText(const StandardsRow& row, bool enteredNow)
-{
-    if (row.source == RowSource::BuiltIn)
-        return QStringLiteral("程序内置数据");
-    const QString path = QDir::toNativeSeparators(row.file);
-    const QFileInfo info(row.file);
-    const QString dated = info.exists()
-                              ? QStringLiteral("，文件日期%1").arg(info.lastModified().date().toString(Qt::ISODate))
-                              : QString();
-    if (enteredNow)
-        return QStringLiteral("用户录入，保存在事务所标准数据文件 %1%2").arg(path, dated);
-    switch (row.source) {
-    case RowSource::UserFile:
-        return QStringLiteral("事务所标准数据文件 %1%2").arg(path, dated);
-    case RowSource::BesideProgram:
-        return QStringLiteral("程序所在文件夹的标准数据文件 %1%2").arg(path, dated);
-    case RowSource::SharedFolder:
-    case RowSource::BuiltIn:
-        break;
-    }
-    return QStringLiteral("安装文件夹的标准数据文件 %1%2").arg(path, dated);
-}
 
 QString IncomeCaption(ResidenceKind kind)
 {

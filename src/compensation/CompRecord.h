@@ -1,6 +1,7 @@
 #pragma once
 #include "compensation/CompStandards.h"
 #include "law/Article.h"
+#include "standards/StandardsOrigin.h"
 #include "standards/StandardsTable.h"
 
 #include <QList>
@@ -20,9 +21,6 @@ struct StandardsOrigin {
     std::optional<StandardsRow> row;
     bool enteredNow = false;
 };
-
-// "程序内置数据", "事务所标准数据文件 D:\…\人身损害赔偿标准.csv（文件日期2026-12-13）" …
-QString StandardsRowOriginText(const StandardsRow& row, bool enteredNow);
 
 // Which of the year's figures a screen used.
 struct StandardsUse {

@@ -4,30 +4,11 @@
 #include "employment/WorkDeathTables.h"
 #include "employment/WorkInjuryTables.h"
 #include "law/LawLibrary.h"
+#include "standards/StandardsOrigin.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-// Where a row of the table was read from, in the words of the
-// personal-injury sheets.
-QString RowOrigin(const StandardsRow& row)
-{
-    if (row.source == RowSource::BuiltIn)
-        return QStringLiteral("程序内置数据");
-    const QFileInfo info(row.file);
-    const QString dated = info.exists()
-                              ? QStringLiteral("，文件日期%1").arg(info.lastModified().date().toString(Qt::ISODate))
-                              : QString();
-    const QString where = row.source == RowSource::UserFile ? QStringLiteral("事务所标准数据文件")
-                          : row.source == RowSource::BesideProgram ? QStringLiteral("程序所在文件夹的标准数据文件")
-                                                                   : QStringLiteral("安装文件夹的标准数据文件");
-    return QStringLiteral("%1 %2%3").arg(where, QDir::toNativeSeparators(row.file), dated);
-}
-} // namespace
 
 QString PercentText(double ratio)
 {
@@ -63,7 +44,7 @@ QString WorkDeathFigureSource(const StandardsTable& table, const QString& yearIt
     if (!row)
         return QStringLiteral("“%1”没有%2数据，按0计算").arg(yearItem, caption);
     return QStringLiteral("%1%2 %3元（%4；数据出处：%5）")
-        .arg(yearItem, caption, NumText(row->figures.value(column)), RowOrigin(*row), file.figureSources.value(column));
+        .arg(yearItem, caption, NumText(row->figures.value(column)), StandardsRowOriginText(*row), file.figureSources.value(column));
 }
 
 QString ArticleList::cite(const char* key, int number)
