@@ -2,6 +2,7 @@
 
 #include "documents/docx/TemplateParts.h"
 #include "documents/output/PageFields.h"
+#include "documents/output/PageFlow.h"
 #include "documents/output/TextItemRecorder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -94,6 +95,8 @@ PagedDocument::PagedDocument(const QTextDocument& source, QPagedPaintDevice& dev
     root.setRightMargin(TwipsToPixels(m_page.right));
     m_body->rootFrame()->setFrameFormat(root);
     m_body->setPageSize(m_sheet);
+    UseWordLineMetrics(*m_body, device.logicalDpiY() / PixelsPerInch());
+    KeepParagraphsTogether(*m_body, m_sheet.height());
     m_pages = PagesWithContent(*m_body, m_body->pageCount(), m_sheet.height());
 }
 
