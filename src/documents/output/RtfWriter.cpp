@@ -343,6 +343,10 @@ private:
         QByteArray p = "\\pard\\plain";
         if (inTable)
             p += "\\intbl";
+        if (KeepsWithNext(format))
+            p += "\\keepn";
+        if (KeepsLinesTogether(format))
+            p += "\\keep";
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             p += "\\pagebb";
         if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
