@@ -265,7 +265,6 @@ private slots:
         if (!HasPythonDocx())
             QSKIP("python3-docx is not installed");
         QVERIFY(m_folder.isValid());
-        m_folder.setAutoRemove(false); qInfo("KEEP %s", qPrintable(m_folder.path())); // DEVONLY
         m_firm = std::make_unique<firmfixture::Profile>();
         SetTemplateFolder(QStringLiteral("/nonexistent")); // the built-in templates
         QStringList wordFiles;

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -88,6 +89,39 @@ void UseWordLineHeight(const QTextBlock& block, QTextBlockFormat& format)
     format.setLineHeight(height, QTextBlockFormat::FixedHeight);
 }
 
+// Word spaces a table cell's paragraphs apart from the cell's edges by their
+// spacing before and after; Qt's layout lets a cell's padding swallow them.
+// The first paragraph's spacing before and the last one's after become the
+// cell's padding.
+void SpaceCellsAsWord(QTextDocument& body)
+{
+    QList<QTextTable*> tables;
+    for (QTextBlock block = body.begin(); block.isValid(); block = block.next())
+        if (QTextTable* table = QTextCursor(block).currentTable(); table && !tables.contains(table))
+            tables << table;
+    for (QTextTable* table : tables)
+        for (int row = 0; row < table->rows(); ++row)
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextTableCell cell = table->cellAt(row, column);
+                if (cell.row() != row || cell.column() != column)
+                    continue;
+                QTextCursor first = cell.firstCursorPosition();
+                QTextCursor last = cell.lastCursorPosition();
+                QTextBlockFormat firstFormat = first.blockFormat();
+                const double before = firstFormat.topMargin();
+                firstFormat.setTopMargin(0);
+                first.setBlockFormat(firstFormat);
+                QTextBlockFormat lastFormat = last.blockFormat();
+                const double after = lastFormat.bottomMargin();
+                lastFormat.setBottomMargin(0);
+                last.setBlockFormat(lastFormat);
+                QTextTableCellFormat format = cell.format().toTableCellFormat();
+                format.setTopPadding(format.topPadding() + before);
+                format.setBottomPadding(format.bottomPadding() + after);
+                cell.setFormat(format);
+            }
+}
+
 } // namespace
 
 void UseWordLineMetrics(QTextDocument& body, double deviceScale)
@@ -101,6 +135,7 @@ void UseWordLineMetrics(QTextDocument& body, double deviceScale)
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }
+    SpaceCellsAsWord(body);
     cursor.endEditBlock();
 }
 
