@@ -197,8 +197,8 @@ QTextBlockFormat StandingOf(const QTextBlockFormat& placeholder, bool listed)
 // reads like the letter around it. Paragraphs that come from a Word file
 // (the contract's clauses, as the firm's clause template formats them) keep
 // their own format: `ownFormats` are the block's paragraph formats in order.
-void TakePlaceholderFormat(QTextDocument& document, QTextBlock first, const QTextBlock& last, const QTextBlockFormat& placeholder,
-                           const QList<QTextBlockFormat>& ownFormats)
+void TakePlaceholderFormat(QTextDocument& document, QTextBlock first, const QTextBlock& last,
+                           const QTextBlockFormat& placeholder, const QList<QTextBlockFormat>& ownFormats)
 {
     QTextCursor cursor(&document);
     int index = 0;

@@ -116,7 +116,8 @@ private slots:
         QFETCH(int, property);
         QFETCH(bool, multiLine);
         QFETCH(bool, movesOver);
-        const QString text = multiLine ? QStringLiteral("长段落").repeated(40) : QStringLiteral("第六条 合同的变更和解除");
+        const QString text =
+            multiLine ? QStringLiteral("长段落").repeated(40) : QStringLiteral("第六条 合同的变更和解除");
         const int before = FillingBefore(text, multiLine);
         QVERIFY(before > 0);
         QTextBlockFormat heading;
@@ -165,7 +166,7 @@ private slots:
         QFETCH(bool, keepNext);
         QFETCH(bool, keepLines);
         const auto document = ReadDocx(WordFile({Paragraph(properties, QStringLiteral("第六条 合同的变更")),
-                                                        Paragraph(QString(), QStringLiteral("正文"))}));
+                                                 Paragraph(QString(), QStringLiteral("正文"))}));
         const QTextBlockFormat heading = document->begin().blockFormat();
         QCOMPARE(docx::KeepsWithNext(heading), keepNext);
         QCOMPARE(docx::KeepsLinesTogether(heading), keepLines);
@@ -187,13 +188,14 @@ private slots:
         file.write(WriteDocx(*document));
         file.close();
         QProcess python;
-        python.start(Python(), {QStringLiteral("-c"), QStringLiteral("import sys, docx\n"
-                                                                     "p = docx.Document(sys.argv[1]).paragraphs\n"
-                                                                     "f = p[0].paragraph_format\n"
-                                                                     "g = p[1].paragraph_format\n"
-                                                                     "print(bool(f.keep_with_next), "
-                                                                     "bool(f.keep_together), "
-                                                                     "bool(g.keep_with_next))"),
+        python.start(Python(), {QStringLiteral("-c"),
+                                QStringLiteral("import sys, docx\n"
+                                               "p = docx.Document(sys.argv[1]).paragraphs\n"
+                                               "f = p[0].paragraph_format\n"
+                                               "g = p[1].paragraph_format\n"
+                                               "print(bool(f.keep_with_next), "
+                                               "bool(f.keep_together), "
+                                               "bool(g.keep_with_next))"),
                                 path});
         QVERIFY(python.waitForFinished(60000));
         QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
@@ -212,16 +214,16 @@ private slots:
         QTest::addColumn<int>("twips");
         QTest::newRow("480 twips") << "<w:ind w:firstLine=\"480\"/>" << 24 << 480;
         QTest::newRow("two characters of 12 pt") << "<w:ind w:firstLineChars=\"200\"/>" << 24 << 480;
-        QTest::newRow("two characters of 16 pt") << "<w:ind w:firstLineChars=\"200\" w:firstLine=\"100\"/>" << 32
-                                                 << 640;
+        QTest::newRow("two characters of 16 pt")
+            << "<w:ind w:firstLineChars=\"200\" w:firstLine=\"100\"/>" << 32 << 640;
     }
     void firstLineIndentAtItsSize()
     {
         QFETCH(QString, indent);
         QFETCH(int, halfPoints);
         QFETCH(int, twips);
-        const auto document = ReadDocx(
-            WordFile({Paragraph(indent, QStringLiteral("首行缩进").repeated(30), halfPoints)}));
+        const auto document =
+            ReadDocx(WordFile({Paragraph(indent, QStringLiteral("首行缩进").repeated(30), halfPoints)}));
         QVERIFY(WriteRtf(*document).contains("\\fi" + QByteArray::number(twips)));
 
         if (outputs::Tool(QStringLiteral("pdftotext")).isEmpty())

@@ -26,10 +26,10 @@ namespace {
 
 struct Generator {
     QString screen;
-    QStringList entries;    // name=value typed into the input screen
-    QStringList story;      // paragraphs typed into the letter's block; empty: the block as it comes
-    QStringList signatures; // texts of the signature block, all on one page
-    QString pastedSecond;   // the start of the pasted block's second paragraph
+    QStringList entries;     // name=value typed into the input screen
+    QStringList story;       // paragraphs typed into the letter's block; empty: the block as it comes
+    QStringList signatures;  // texts of the signature block, all on one page
+    QString pastedSecond;    // the start of the pasted block's second paragraph
     QString placeholderLike; // the start of a paragraph formatted as the placeholder's
 };
 
@@ -45,66 +45,65 @@ const QStringList kStory = {
 
 QStringList LetterEntries()
 {
-    return {QStringLiteral("致函方=北京甲乙商贸有限公司"), QStringLiteral("委托方=北京丙丁钢铁贸易有限公司"),
-            QStringLiteral("律师姓名=周明远"),           QStringLiteral("欠款金额=1,250,000.00"),
-            QStringLiteral("答复时间=七"),               QStringLiteral("联系方式=010-62345678"),
+    return {QStringLiteral("致函方=北京甲乙商贸有限公司"),
+            QStringLiteral("委托方=北京丙丁钢铁贸易有限公司"),
+            QStringLiteral("律师姓名=周明远"),
+            QStringLiteral("欠款金额=1,250,000.00"),
+            QStringLiteral("答复时间=七"),
+            QStringLiteral("联系方式=010-62345678"),
             QStringLiteral("致函时间=2026年12月13日")};
 }
 
 QStringList ContractEntries()
 {
-    return {QStringLiteral("合同编号=衡远民字2026第0123号"),
-            QStringLiteral("甲方=北京丙丁钢铁贸易有限公司"),
-            QStringLiteral("乙方=北京衡远律师事务所"),
-            QStringLiteral("乙方指派的律师1=周明远"),
-            QStringLiteral("乙方指派的律师2=李华"),
-            QStringLiteral("律师的执业证号=11101201510012345"),
-            QStringLiteral("合同签订日期=2026年12月13日"),
-            QStringLiteral("合同签订期间=2026年12月13日至2027年12月12日")};
+    return {
+        QStringLiteral("合同编号=衡远民字2026第0123号"), QStringLiteral("甲方=北京丙丁钢铁贸易有限公司"),
+        QStringLiteral("乙方=北京衡远律师事务所"),       QStringLiteral("乙方指派的律师1=周明远"),
+        QStringLiteral("乙方指派的律师2=李华"),          QStringLiteral("律师的执业证号=11101201510012345"),
+        QStringLiteral("合同签订日期=2026年12月13日"),   QStringLiteral("合同签订期间=2026年12月13日至2027年12月12日")};
 }
 
 const std::vector<Generator>& Generators()
 {
     static const std::vector<Generator> generators = [] {
         std::vector<Generator> all;
-        all.push_back({QStringLiteral("BreachLetterForm"),
-                       LetterEntries() << QStringLiteral("合同类型=买卖合同")
-                                       << QStringLiteral("合同签订日期=2023年3月15日"),
-                       kStory,
-                       {QStringLiteral("律师：周明远"), QStringLiteral("2026年12月13日")},
-                       QStringLiteral("乙事实"),
-                       QStringLiteral("甲事实")});
-        all.push_back({QStringLiteral("InfringementLetterForm"),
-                       LetterEntries() << QStringLiteral("侵权类型=财产损害赔偿")
-                                       << QStringLiteral("侵权发生日=2026年8月1日"),
-                       kStory,
-                       {QStringLiteral("律师：周明远"), QStringLiteral("2026年12月13日")},
-                       QStringLiteral("乙事实"),
-                       QStringLiteral("甲事实")});
-        all.push_back({QStringLiteral("BailApplicationForm"),
-                       {QStringLiteral("律师事务所=北京衡远律师事务所"), QStringLiteral("律师姓名=周明远"),
-                        QStringLiteral("通讯地址=北京市海淀区知春路99号衡远大厦8层"),
-                        QStringLiteral("电话=010-62345678"), QStringLiteral("犯罪嫌疑人姓名=张三"),
-                        QStringLiteral("涉嫌罪名=合同诈骗罪"), QStringLiteral("羁押时间=2026年11月2日"),
-                        QStringLiteral("要求人姓名=张四"), QStringLiteral("保证人姓名或保证金额=人民币五万元"),
-                        QStringLiteral("致函时间=2026年12月13日")},
-                       {},
-                       {QStringLiteral("申请人（签名）"), QStringLiteral("律师事务所（盖章）"),
-                        QStringLiteral("2026年12月13日")},
-                       {},
-                       {}});
-        all.push_back({QStringLiteral("CivilEngagementForm"),
-                       ContractEntries() << QStringLiteral("案件委托合同=民事案件委托代理合同")
-                                         << QStringLiteral("甲方指定的联系人=赵六")
-                                         << QStringLiteral("委托代理事项=北京丙丁钢铁贸易有限公司诉北京甲乙商贸"
-                                                           "有限公司买卖合同纠纷一审")
-                                         << QStringLiteral("委托代理权限=特别授权") << QStringLiteral("交通费=500")
-                                         << QStringLiteral("律师代理费=50000") << QStringLiteral("合同份数=二"),
-                       {},
-                       {QStringLiteral("甲方（签字或盖章）"), QStringLiteral("（盖章）"),
-                        QStringLiteral("洽谈律师（签字）")},
-                       QStringLiteral("1.甲方应当真实"),
-                       QStringLiteral("1.本合同第一条")});
+        all.push_back(
+            {QStringLiteral("BreachLetterForm"),
+             LetterEntries() << QStringLiteral("合同类型=买卖合同") << QStringLiteral("合同签订日期=2023年3月15日"),
+             kStory,
+             {QStringLiteral("律师：周明远"), QStringLiteral("2026年12月13日")},
+             QStringLiteral("乙事实"),
+             QStringLiteral("甲事实")});
+        all.push_back(
+            {QStringLiteral("InfringementLetterForm"),
+             LetterEntries() << QStringLiteral("侵权类型=财产损害赔偿") << QStringLiteral("侵权发生日=2026年8月1日"),
+             kStory,
+             {QStringLiteral("律师：周明远"), QStringLiteral("2026年12月13日")},
+             QStringLiteral("乙事实"),
+             QStringLiteral("甲事实")});
+        all.push_back(
+            {QStringLiteral("BailApplicationForm"),
+             {QStringLiteral("律师事务所=北京衡远律师事务所"), QStringLiteral("律师姓名=周明远"),
+              QStringLiteral("通讯地址=北京市海淀区知春路99号衡远大厦8层"), QStringLiteral("电话=010-62345678"),
+              QStringLiteral("犯罪嫌疑人姓名=张三"), QStringLiteral("涉嫌罪名=合同诈骗罪"),
+              QStringLiteral("羁押时间=2026年11月2日"), QStringLiteral("要求人姓名=张四"),
+              QStringLiteral("保证人姓名或保证金额=人民币五万元"), QStringLiteral("致函时间=2026年12月13日")},
+             {},
+             {QStringLiteral("申请人（签名）"), QStringLiteral("律师事务所（盖章）"), QStringLiteral("2026年12月13日")},
+             {},
+             {}});
+        all.push_back(
+            {QStringLiteral("CivilEngagementForm"),
+             ContractEntries() << QStringLiteral("案件委托合同=民事案件委托代理合同")
+                               << QStringLiteral("甲方指定的联系人=赵六")
+                               << QStringLiteral("委托代理事项=北京丙丁钢铁贸易有限公司诉北京甲乙商贸"
+                                                 "有限公司买卖合同纠纷一审")
+                               << QStringLiteral("委托代理权限=特别授权") << QStringLiteral("交通费=500")
+                               << QStringLiteral("律师代理费=50000") << QStringLiteral("合同份数=二"),
+             {},
+             {QStringLiteral("甲方（签字或盖章）"), QStringLiteral("（盖章）"), QStringLiteral("洽谈律师（签字）")},
+             QStringLiteral("1.甲方应当真实"),
+             QStringLiteral("1.本合同第一条")});
         all.push_back({QStringLiteral("CriminalEngagementForm"),
                        ContractEntries() << QStringLiteral("犯罪嫌疑人或被告人=张三")
                                          << QStringLiteral("乙方提供法律服务的阶段或内容=侦查阶段")
@@ -275,11 +274,12 @@ private slots:
         // LibreOffice is slow to start: every file in one call, with a profile of its own.
         QTemporaryDir profile;
         QProcess soffice;
-        soffice.start(outputs::Tool(QStringLiteral("soffice")),
-                      QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                                  QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                                  QStringLiteral("--outdir"), m_folder.filePath(QStringLiteral("lo"))}
-                          + wordFiles);
+        soffice.start(
+            outputs::Tool(QStringLiteral("soffice")),
+            QStringList{QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
+                        QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                        QStringLiteral("--outdir"), m_folder.filePath(QStringLiteral("lo"))} +
+                wordFiles);
         QVERIFY(soffice.waitForFinished(600000));
     }
     void cleanupTestCase()
@@ -330,8 +330,9 @@ private slots:
                     for (const PdfLine& line : pages[page])
                         if (line.text.contains(signature))
                             found = page;
-                QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1: no “%2”")
-                                                     .arg(QLatin1String(kRenderingNames[rendering]), signature)));
+                QVERIFY2(found >= 0,
+                         qPrintable(
+                             QStringLiteral("%1: no “%2”").arg(QLatin1String(kRenderingNames[rendering]), signature)));
                 pagesOfBlock.insert(found);
             }
             QVERIFY2(pagesOfBlock.size() == 1, kRenderingNames[rendering]);
@@ -389,7 +390,8 @@ sys.stdout.write(json.dumps(out))
             const ParagraphPlace model = Place(pages, generator.placeholderLike);
             QVERIFY2(pasted.found && model.found, qPrintable(name));
             QVERIFY2(std::abs(pasted.firstLeft - pasted.nextLeft - 24) < 1.5,
-                     qPrintable(QStringLiteral("%1: first line %2 pt in").arg(name).arg(pasted.firstLeft - pasted.nextLeft)));
+                     qPrintable(
+                         QStringLiteral("%1: first line %2 pt in").arg(name).arg(pasted.firstLeft - pasted.nextLeft)));
             QVERIFY2(std::abs(pasted.pitch - model.pitch) < 0.5,
                      qPrintable(QStringLiteral("%1: lines %2 pt apart, the template's %3 pt")
                                     .arg(name)

@@ -217,8 +217,8 @@ private slots:
             const bool own = secondFromWord && QByteArray(text) == "经过二";
             QCOMPARE(format.alignment(), own ? Qt::AlignHCenter : Qt::AlignJustify);
             QCOMPARE(format.textIndent(), own ? 0.0 : 32.0);
-            QCOMPARE(format.lineHeightType(), own ? int(QTextBlockFormat::SingleHeight)
-                                                  : int(QTextBlockFormat::ProportionalHeight));
+            QCOMPARE(format.lineHeightType(),
+                     own ? int(QTextBlockFormat::SingleHeight) : int(QTextBlockFormat::ProportionalHeight));
             QCOMPARE(format.topMargin(), own ? 0.0 : 4.0);
         }
         QCOMPARE(BlockContaining(document, QStringLiteral("后文")).blockFormat().textIndent(), 0.0);

@@ -10,7 +10,6 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
-#include <QTextTable>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -89,39 +88,6 @@ void UseWordLineHeight(const QTextBlock& block, QTextBlockFormat& format)
     format.setLineHeight(height, QTextBlockFormat::FixedHeight);
 }
 
-// Word spaces a table cell's paragraphs apart from the cell's edges by their
-// spacing before and after; Qt's layout lets a cell's padding swallow them.
-// The first paragraph's spacing before and the last one's after become the
-// cell's padding.
-void SpaceCellsAsWord(QTextDocument& body)
-{
-    QList<QTextTable*> tables;
-    for (QTextBlock block = body.begin(); block.isValid(); block = block.next())
-        if (QTextTable* table = QTextCursor(block).currentTable(); table && !tables.contains(table))
-            tables << table;
-    for (QTextTable* table : tables)
-        for (int row = 0; row < table->rows(); ++row)
-            for (int column = 0; column < table->columns(); ++column) {
-                QTextTableCell cell = table->cellAt(row, column);
-                if (cell.row() != row || cell.column() != column)
-                    continue;
-                QTextCursor first = cell.firstCursorPosition();
-                QTextCursor last = cell.lastCursorPosition();
-                QTextBlockFormat firstFormat = first.blockFormat();
-                const double before = firstFormat.topMargin();
-                firstFormat.setTopMargin(0);
-                first.setBlockFormat(firstFormat);
-                QTextBlockFormat lastFormat = last.blockFormat();
-                const double after = lastFormat.bottomMargin();
-                lastFormat.setBottomMargin(0);
-                last.setBlockFormat(lastFormat);
-                QTextTableCellFormat format = cell.format().toTableCellFormat();
-                format.setTopPadding(format.topPadding() + before);
-                format.setBottomPadding(format.bottomPadding() + after);
-                cell.setFormat(format);
-            }
-}
-
 } // namespace
 
 void UseWordLineMetrics(QTextDocument& body, double deviceScale)
@@ -135,7 +101,6 @@ void UseWordLineMetrics(QTextDocument& body, double deviceScale)
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }
-    SpaceCellsAsWord(body);
     cursor.endEditBlock();
 }
 
@@ -206,8 +171,8 @@ QTextBlock FirstToMove(const QTextDocument& body, double pageHeight)
         if (KeepsWithNext(format) && nextOnLaterPage) {
             // The whole run of paragraphs kept with their next goes over.
             size_t start = i;
-            while (start > 0 && paragraphs[start - 1].isValid() &&
-                   KeepsWithNext(paragraphs[start - 1].blockFormat()) && !beginsPage(start))
+            while (start > 0 && paragraphs[start - 1].isValid() && KeepsWithNext(paragraphs[start - 1].blockFormat()) &&
+                   !beginsPage(start))
                 --start;
             if (!beginsPage(start))
                 return paragraphs[start];
