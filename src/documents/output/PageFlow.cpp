@@ -90,18 +90,31 @@ void UseWordLineHeight(const QTextBlock& block, QTextBlockFormat& format)
 
 } // namespace
 
-void UseWordLineMetrics(QTextDocument& body, double deviceScale)
+namespace {
+void AdjustParagraphs(QTextDocument& document, double deviceScale, bool wordLineHeights)
 {
-    QTextCursor cursor(&body);
+    QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (QTextBlock block = body.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         format.setTextIndent(format.textIndent() * deviceScale);
-        UseWordLineHeight(block, format);
+        if (wordLineHeights)
+            UseWordLineHeight(block, format);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }
     cursor.endEditBlock();
+}
+} // namespace
+
+void UseWordLineMetrics(QTextDocument& body, double deviceScale)
+{
+    AdjustParagraphs(body, deviceScale, true);
+}
+
+void ScaleFirstLineIndents(QTextDocument& part, double deviceScale)
+{
+    AdjustParagraphs(part, deviceScale, false);
 }
 
 namespace {

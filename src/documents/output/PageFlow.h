@@ -19,6 +19,10 @@ namespace output {
 //   pixel).
 void UseWordLineMetrics(QTextDocument& body, double deviceScale);
 
+// Only the first-line indents at their true size: for a header or footer,
+// which keeps the line heights it is measured with.
+void ScaleFirstLineIndents(QTextDocument& part, double deviceScale);
+
 // Moves paragraphs to the next page where Word would: a paragraph that keeps
 // with the next one (a clause heading, the signature block) goes over with
 // it rather than stand alone at a page's foot, and a paragraph that keeps its

@@ -120,6 +120,7 @@ std::unique_ptr<QTextDocument> PagedDocument::laidOut(std::unique_ptr<QTextDocum
     part->setDocumentMargin(0);
     part->setPageSize(QSizeF(twipsToDevice(m_page.textWidth()), 1e9));
     part->setTextWidth(twipsToDevice(m_page.textWidth()));
+    ScaleFirstLineIndents(*part, m_device.logicalDpiY() / PixelsPerInch());
     return part;
 }
 
