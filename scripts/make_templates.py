@@ -118,8 +118,10 @@ def body(document, text, indent=True, align=None, bold=False):
 
 
 def heading(document, text):
+    """A clause heading: it goes over to the next page with its clause."""
     paragraph = document.add_paragraph()
     paragraph.paragraph_format.space_before = Pt(6)
+    paragraph.paragraph_format.keep_with_next = True
     add_runs(paragraph, text, BODY_FONT, HEADING_SIZE, bold=True)
     return paragraph
 
@@ -241,10 +243,15 @@ def letter(opening, facts_intro, assessment, demand):
     )
     body(document, "联系方式：{联系方式}")
     body(document, "特此函告。")
-    blank(document)
-    right(document, FIRM)
-    right(document, FIRM_CONTACT)
-    right(document, "律师 ：{律师姓名}")
+    # The firm, the signing lawyer and the date stay together on one page.
+    signature = [
+        blank(document),
+        right(document, FIRM),
+        right(document, FIRM_CONTACT),
+        right(document, "律师 ：{律师姓名}"),
+    ]
+    for paragraph in signature:
+        paragraph.paragraph_format.keep_with_next = True
     right(document, "{致函时间}")
     blank(document)
     body(document, "委托方：{委托方}", indent=False)
@@ -349,12 +356,17 @@ def special_terms(copies):
 
 
 def signature_lines(document, client_label):
-    blank(document)
-    body(document, f"{client_label}（签字或盖章）：", indent=False)
-    blank(document)
-    body(document, f"乙方：{FIRM}（盖章）", indent=False)
-    body(document, FIRM_CONTACT, indent=False)
-    blank(document)
+    """The signatures of both parties, kept together on one page."""
+    lines = [
+        blank(document),
+        body(document, f"{client_label}（签字或盖章）：", indent=False),
+        blank(document),
+        body(document, f"乙方：{FIRM}（盖章）", indent=False),
+        body(document, FIRM_CONTACT, indent=False),
+        blank(document),
+    ]
+    for paragraph in lines:
+        paragraph.paragraph_format.keep_with_next = True
     body(document, "洽谈律师（签字）：", indent=False)
 
 
@@ -386,7 +398,7 @@ def civil_contract():
     )
     heading(document, "第二条 特别约定")
     numbered(document, special_terms("{X}"))
-    body(document, "{第二条以后的条款}", indent=False)
+    body(document, "{第二条以后的条款}")
     signature_lines(document, "甲方")
     return document
 
@@ -413,13 +425,13 @@ def criminal_contract():
             ("合同签订日期", "{合同签订日期}"),
             ("委托费用（大写）", "{委托费用}"),
             ("费用的支付条件或日期", "{费用的支付条件或日期}"),
-            ("律师会见次数", "本阶段乙方律师会见不超过      次，每超出一次另收费用人民币      元。"),
+            ("律师会见次数", "本阶段乙方律师会见不超过______次，每超出一次另收费用人民币______元。"),
             ("合同签订期间", "{合同签订期间}"),
         ],
     )
     heading(document, "第二条 特别约定")
     numbered(document, special_terms("二"))
-    body(document, "{第二条以后的条款}", indent=False)
+    body(document, "{第二条以后的条款}")
     signature_lines(document, "委托人（甲方）")
     return document
 

@@ -1,6 +1,7 @@
 #include "documents/TemplateDocument.h"
 
 #include "common/DataFolders.h"
+#include "documents/docx/DocxFormat.h"
 #include "documents/docx/DocxReader.h"
 #include "documents/docx/TemplateParts.h"
 #include "documents/docx/reader/DocxPicture.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <vector>
@@ -169,6 +171,60 @@ void FillPlaceholder(QTextDocument& document, const QString& placeholder, const 
     }
 }
 
+namespace {
+// The paragraph format a pasted paragraph takes from the paragraph of the
+// placeholder: how it stands on the page (alignment, indents, spacing), not
+// what else it may carry (a page break, keeping with the next paragraph).
+QTextBlockFormat StandingOf(const QTextBlockFormat& placeholder, bool listed)
+{
+    QTextBlockFormat standing;
+    standing.setAlignment(placeholder.alignment());
+    standing.setTopMargin(placeholder.topMargin());
+    standing.setBottomMargin(placeholder.bottomMargin());
+    standing.setLineHeight(placeholder.lineHeight(), placeholder.lineHeightType());
+    // A list made in the view keeps the indents of its numbers.
+    if (!listed) {
+        standing.setLeftMargin(placeholder.leftMargin());
+        standing.setRightMargin(placeholder.rightMargin());
+        standing.setTextIndent(placeholder.textIndent());
+        standing.setIndent(placeholder.indent());
+    }
+    return standing;
+}
+
+// The paragraphs pasted from `first` to `last` stand as the placeholder's
+// paragraph did, so that a course of events typed in several paragraphs
+// reads like the letter around it. Paragraphs that come from a Word file
+// (the contract's clauses, as the firm's clause template formats them) keep
+// their own format: `ownFormats` are the block's paragraph formats in order.
+void TakePlaceholderFormat(QTextDocument& document, QTextBlock first, const QTextBlock& last,
+                           const QTextBlockFormat& placeholder, const QList<QTextBlockFormat>& ownFormats)
+{
+    QTextCursor cursor(&document);
+    int index = 0;
+    for (QTextBlock paragraph = first; paragraph.isValid(); paragraph = paragraph.next(), ++index) {
+        cursor.setPosition(paragraph.position());
+        const QTextBlockFormat own = index < ownFormats.size() ? ownFormats[index] : paragraph.blockFormat();
+        if (own.boolProperty(docx::WordParagraphProperty))
+            cursor.setBlockFormat(own);
+        else
+            cursor.mergeBlockFormat(StandingOf(placeholder, paragraph.textList() != nullptr));
+        if (paragraph == last)
+            break;
+    }
+}
+
+QList<QTextBlockFormat> ParagraphFormatsOf(const QTextDocumentFragment& block)
+{
+    QTextDocument pasted;
+    QTextCursor(&pasted).insertFragment(block);
+    QList<QTextBlockFormat> formats;
+    for (QTextBlock paragraph = pasted.begin(); paragraph.isValid(); paragraph = paragraph.next())
+        formats << paragraph.blockFormat();
+    return formats;
+}
+} // namespace
+
 void PasteAtPlaceholder(QTextCursor& cursor, const QString& placeholder, const QTextDocumentFragment& block)
 {
     if (QTextDocument* document = cursor.document(); document && !placeholder.isEmpty()) {
@@ -181,7 +237,12 @@ void PasteAtPlaceholder(QTextCursor& cursor, const QString& placeholder, const Q
     if (block.isEmpty()) {
         cursor.removeSelectedText();
     } else {
+        const int start = cursor.selectionStart();
+        const QTextBlockFormat placeholderFormat = cursor.block().blockFormat();
         cursor.insertFragment(block);
+        if (QTextDocument* document = cursor.document())
+            TakePlaceholderFormat(*document, document->findBlock(start), cursor.block(), placeholderFormat,
+                                  ParagraphFormatsOf(block));
         // Pictures of the block bring their images along.
         if (QTextDocument* document = cursor.document())
             docx::RegisterPictureResources(*document);

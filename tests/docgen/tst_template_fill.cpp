@@ -173,6 +173,58 @@ private slots:
         QCOMPARE(formatAt(document, QStringLiteral("经过二")).fontWeight(), int(QFont::Normal));
     }
 
+    // Paragraphs typed into the block stand as the placeholder's paragraph
+    // (indent, spacing, alignment); a paragraph that brings the format of
+    // a Word file keeps it; the paragraph after the block keeps its own.
+    void pastedParagraphsTakeThePlaceholdersFormat_data()
+    {
+        QTest::addColumn<bool>("secondFromWord");
+        QTest::newRow("typed") << false;
+        QTest::newRow("second from a Word file") << true;
+    }
+    void pastedParagraphsTakeThePlaceholdersFormat()
+    {
+        QFETCH(bool, secondFromWord);
+        QTextBlockFormat placeholder;
+        placeholder.setTextIndent(32);
+        placeholder.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+        placeholder.setAlignment(Qt::AlignJustify);
+        placeholder.setTopMargin(4);
+        QTextDocument document;
+        QTextCursor writer(&document);
+        writer.insertText(QStringLiteral("前文"));
+        writer.insertBlock(placeholder);
+        writer.insertText(QStringLiteral("{事情经过}"));
+        writer.insertBlock(QTextBlockFormat());
+        writer.insertText(QStringLiteral("后文"));
+
+        QTextBlockFormat word;
+        word.setAlignment(Qt::AlignHCenter);
+        word.setProperty(docx::WordParagraphProperty, true);
+        QTextDocument source;
+        QTextCursor typing(&source);
+        typing.insertText(QStringLiteral("经过一"));
+        typing.insertBlock(secondFromWord ? word : QTextBlockFormat());
+        typing.insertText(QStringLiteral("经过二"));
+        typing.insertBlock(QTextBlockFormat());
+        typing.insertText(QStringLiteral("经过三"));
+
+        QTextCursor cursor(&document);
+        PasteAtPlaceholder(cursor, QStringLiteral("{事情经过}"), CopyWholeDocument(source));
+        QCOMPARE(document.toPlainText(), QStringLiteral("前文\n经过一\n经过二\n经过三\n后文"));
+        for (const char* text : {"经过一", "经过二", "经过三"}) {
+            const QTextBlockFormat format = BlockContaining(document, QString::fromUtf8(text)).blockFormat();
+            const bool own = secondFromWord && QByteArray(text) == "经过二";
+            QCOMPARE(format.alignment(), own ? Qt::AlignHCenter : Qt::AlignJustify);
+            QCOMPARE(format.textIndent(), own ? 0.0 : 32.0);
+            QCOMPARE(format.lineHeightType(),
+                     own ? int(QTextBlockFormat::SingleHeight) : int(QTextBlockFormat::ProportionalHeight));
+            QCOMPARE(format.topMargin(), own ? 0.0 : 4.0);
+        }
+        QCOMPARE(BlockContaining(document, QStringLiteral("后文")).blockFormat().textIndent(), 0.0);
+        QCOMPARE(BlockContaining(document, QStringLiteral("前文")).blockFormat().textIndent(), 0.0);
+    }
+
     void pasteSearchesOnlyFromTheCursor()
     {
         QTextDocument document;

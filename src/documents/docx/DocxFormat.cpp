@@ -189,4 +189,14 @@ int ListStart(const QTextListFormat& format)
     return format.hasProperty(kListStartProperty) ? std::clamp(format.intProperty(kListStartProperty), 0, 32767) : 1;
 }
 
+bool KeepsWithNext(const QTextBlockFormat& format)
+{
+    return format.boolProperty(KeepWithNextProperty);
+}
+
+bool KeepsLinesTogether(const QTextBlockFormat& format)
+{
+    return format.boolProperty(KeepLinesTogetherProperty);
+}
+
 } // namespace docx

@@ -86,6 +86,20 @@ enum ListFormatProperty : int {
     NumberingLevelProperty = QTextFormat::UserProperty + 7,
 };
 
+// What Word says of a paragraph that the view has no property of its own
+// for (QTextBlockFormat).
+enum ParagraphFormatProperty : int {
+    // A paragraph read from a Word file: its format is the template's own,
+    // so a block pasted into a document keeps it (see PasteAtPlaceholder).
+    WordParagraphProperty = QTextFormat::UserProperty + 8,
+    // w:keepNext: on the same page as the paragraph after it.
+    KeepWithNextProperty = QTextFormat::UserProperty + 9,
+    // w:keepLines: all its lines on one page.
+    KeepLinesTogetherProperty = QTextFormat::UserProperty + 20,
+};
+bool KeepsWithNext(const QTextBlockFormat& format);
+bool KeepsLinesTogether(const QTextBlockFormat& format);
+
 // The number a list starts at: Qt's own list start (QTextFormat::ListStart
 // from Qt 6.6 on, the same property), else 1.
 constexpr int kListStartProperty = 0x3004;

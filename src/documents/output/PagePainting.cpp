@@ -2,6 +2,7 @@
 
 #include "documents/docx/TemplateParts.h"
 #include "documents/output/PageFields.h"
+#include "documents/output/PageFlow.h"
 #include "documents/output/TextItemRecorder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -94,6 +95,8 @@ PagedDocument::PagedDocument(const QTextDocument& source, QPagedPaintDevice& dev
     root.setRightMargin(TwipsToPixels(m_page.right));
     m_body->rootFrame()->setFrameFormat(root);
     m_body->setPageSize(m_sheet);
+    UseWordLineMetrics(*m_body, device.logicalDpiY() / PixelsPerInch());
+    KeepParagraphsTogether(*m_body, m_sheet.height());
     m_pages = PagesWithContent(*m_body, m_body->pageCount(), m_sheet.height());
 }
 
@@ -117,6 +120,7 @@ std::unique_ptr<QTextDocument> PagedDocument::laidOut(std::unique_ptr<QTextDocum
     part->setDocumentMargin(0);
     part->setPageSize(QSizeF(twipsToDevice(m_page.textWidth()), 1e9));
     part->setTextWidth(twipsToDevice(m_page.textWidth()));
+    ScaleFirstLineIndents(*part, m_device.logicalDpiY() / PixelsPerInch());
     return part;
 }
 

@@ -1,10 +1,14 @@
 #include "documents/output/RtfWriter.h"
 
+#include "documents/docx/DocxError.h"
 #include "documents/docx/DocxFormat.h"
+#include "documents/docx/DocxPackage.h"
 #include "documents/docx/TemplateParts.h"
 #include "documents/output/RtfPicture.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -38,6 +42,64 @@ const QHash<QString, QString>& englishFaceNames()
         {QStringLiteral("华文中宋"), QStringLiteral("STZhongsong")},
     };
     return names;
+}
+
+// A Chinese face's own name in the font table, as Word writes it: its GBK
+// bytes (the table's character set 134) as \'hh escapes. Word knows the face by
+// either name, but other readers find their stand-in for "宋体" and for
+// "SimSun" apart, and the .docx names the face in Chinese.
+QByteArray GbkFaceName(const QString& face)
+{
+    QStringEncoder gbk("GB18030");
+    if (!gbk.isValid())
+        return {};
+    const QByteArray bytes = gbk.encode(face);
+    if (gbk.hasError())
+        return {};
+    QByteArray out;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value < 0x80 && value != '\\' && value != '{' && value != '}' && value != ';')
+            out += byte;
+        else
+            out += "\\'" + QByteArray::number(value, 16).rightJustified(2, '0');
+    }
+    return out;
+}
+
+// The Windows language id of a language tag ("zh-CN" → 2052), for RTF's
+// \langfe; 0 for a tag not known here.
+int LanguageId(const QString& tag)
+{
+    static const QHash<QString, int> ids = {
+        {QStringLiteral("en-us"), 1033}, {QStringLiteral("zh-cn"), 2052}, {QStringLiteral("zh-tw"), 1028},
+        {QStringLiteral("zh-hk"), 3076}, {QStringLiteral("zh-sg"), 4100}, {QStringLiteral("zh-mo"), 5124},
+        {QStringLiteral("ja-jp"), 1041}, {QStringLiteral("ko-kr"), 1042}, {QStringLiteral("en-gb"), 2057},
+    };
+    return ids.value(tag.toLower(), 0);
+}
+
+// The language the template gives East Asian text by default (its
+// docDefaults), which readers choose stand-in faces by; Simplified Chinese,
+// as a new Word file of the program states, where there is no template.
+int EastAsianLanguageOf(const QTextDocument& document)
+{
+    constexpr int kSimplifiedChinese = 2052;
+    const TemplateParts* parts = TemplateParts::Of(document);
+    if (!parts || parts->package.isEmpty())
+        return kSimplifiedChinese;
+    try {
+        const QString styles = QString::fromUtf8(DocxPackage(parts->package).styles());
+        static const QRegularExpression language(
+            QStringLiteral("<w:rPrDefault>.*?<w:lang\\b[^>]*\\bw:eastAsia=\"([^\"]+)\""),
+            QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpressionMatch match = language.match(styles);
+        if (match.hasMatch() && match.capturedStart() < styles.indexOf(QLatin1String("</w:rPrDefault>")))
+            if (const int id = LanguageId(match.captured(1)))
+                return id;
+    } catch (const DocxError&) {
+    }
+    return kSimplifiedChinese;
 }
 
 // Text escaped for RTF: control characters of RTF quoted, everything beyond
@@ -120,7 +182,15 @@ public:
             const QString& face = m_fonts[i].first;
             out += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset" + (m_fonts[i].second ? "134 " : "0 ");
             const QString english = englishFaceNames().value(face, face);
-            if (isAscii(english))
+            const QByteArray chineseName = m_fonts[i].second && !isAscii(face) ? GbkFaceName(face) : QByteArray();
+            if (!chineseName.isEmpty()) {
+                out += chineseName;
+                if (isAscii(english) && english != face) {
+                    out += "{\\*\\falt ";
+                    appendEscaped(out, english);
+                    out += '}';
+                }
+            } else if (isAscii(english))
                 appendEscaped(out, english);
             else
                 appendEscaped(out, face);
@@ -343,6 +413,10 @@ private:
         QByteArray p = "\\pard\\plain";
         if (inTable)
             p += "\\intbl";
+        if (KeepsWithNext(format))
+            p += "\\keepn";
+        if (KeepsLinesTogether(format))
+            p += "\\keep";
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             p += "\\pagebb";
         if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
@@ -400,8 +474,11 @@ private:
         double points = format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : 0;
         if (points <= 0)
             points = m_document.defaultFont().pointSizeF() > 0 ? m_document.defaultFont().pointSizeF() : 10.5;
-        QByteArray c =
-            "\\f" + QByteArray::number(chinese ? fontIndex(fonts.eastAsia, true) : fontIndex(fonts.ascii, false));
+        // Chinese text as double-byte text in its face and language, so that
+        // readers take the face for Chinese text, as from the .docx.
+        QByteArray c = chinese ? "\\dbch\\langfe" + QByteArray::number(m_eastAsianLanguage) + "\\f" +
+                                     QByteArray::number(fontIndex(fonts.eastAsia, true))
+                               : "\\loch\\f" + QByteArray::number(fontIndex(fonts.ascii, false));
         c += "\\fs" + QByteArray::number(std::clamp<qint64>(std::llround(points * 2), 2, 3276));
         if (format.fontWeight() >= QFont::DemiBold)
             c += "\\b";
@@ -620,6 +697,7 @@ private:
     const QTextDocument* m_part = &m_document;
     const PageSetup m_page;
     QList<std::pair<QString, bool>> m_fonts;
+    const int m_eastAsianLanguage = EastAsianLanguageOf(m_document);
     QList<QColor> m_colors;
     QList<const QTextList*> m_lists;
 };

@@ -193,6 +193,8 @@ void ParaProps::override(const ParaProps& above)
     take(after, above.after);
     take(line, above.line);
     take(pageBreakBefore, above.pageBreakBefore);
+    take(keepNext, above.keepNext);
+    take(keepLines, above.keepLines);
     take(numId, above.numId);
     take(numLevel, above.numLevel);
     if (!above.style.isEmpty())
@@ -231,6 +233,11 @@ QTextBlockFormat ParaProps::toFormat(double fontPoints) const
     }
     if (pageBreakBefore.value_or(false))
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (keepNext.value_or(false))
+        format.setProperty(KeepWithNextProperty, true);
+    if (keepLines.value_or(false))
+        format.setProperty(KeepLinesTogetherProperty, true);
+    format.setProperty(WordParagraphProperty, true);
     return format;
 }
 
@@ -312,6 +319,10 @@ ParaProps ParaProps::Parse(QXmlStreamReader& reader, const ThemeFonts& theme)
             continue;
         } else if (name == QLatin1String("pageBreakBefore"))
             props.pageBreakBefore = Toggle(reader);
+        else if (name == QLatin1String("keepNext"))
+            props.keepNext = Toggle(reader);
+        else if (name == QLatin1String("keepLines"))
+            props.keepLines = Toggle(reader);
         else if (name == QLatin1String("rPr")) {
             props.markRun = RunProps::Parse(reader, theme);
             continue; // Parse has read to </w:rPr>

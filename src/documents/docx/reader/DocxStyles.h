@@ -50,6 +50,7 @@ struct ParaProps {
     std::optional<int> before, after; // twips
     std::optional<LineSpacing> line;
     std::optional<bool> pageBreakBefore;
+    std::optional<bool> keepNext, keepLines; // w:keepNext, w:keepLines
     std::optional<int> numId, numLevel; // w:numPr: numbering instance (0: none) and level
     QString style;                      // w:pStyle
     RunProps markRun;                   // the paragraph mark's run properties (w:pPr/w:rPr)

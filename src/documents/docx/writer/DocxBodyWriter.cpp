@@ -179,6 +179,11 @@ private:
     {
         const QTextBlockFormat format = block.blockFormat();
         m_xml.writeStartElement(kW, QStringLiteral("pPr"));
+        // Word's order: keepNext, keepLines, pageBreakBefore.
+        if (KeepsWithNext(format))
+            el(QStringLiteral("keepNext"));
+        if (KeepsLinesTogether(format))
+            el(QStringLiteral("keepLines"));
         if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             el(QStringLiteral("pageBreakBefore"));
         // Numbered as the template numbered it, or by the definition added
