@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -92,6 +93,36 @@ inline QString Squeezed(const QString& text)
         if (!c.isSpace() && c != QChar(0xFEFF))
             out += c;
     return out;
+}
+
+// A PDF's text without the header's lines (the firm's name, its address)
+// and the footer's page numbers, which pdftotext puts inside a paragraph that
+// runs on to the next page.
+inline QString WithoutPageFurniture(const QString& text, const QString& firmName)
+{
+    static const QRegularExpression pageLine(QStringLiteral("^第\\s*\\d+\\s*页\\s*共\\s*\\d+\\s*页$"));
+    QStringList kept;
+    for (const QString& line : text.split(u'\n')) {
+        const QString bare = line.trimmed().remove(u'\f');
+        if (bare != firmName && !bare.startsWith(QStringLiteral("地址：")) && !pageLine.match(bare).hasMatch())
+            kept << line;
+    }
+    return kept.join(u'\n');
+}
+
+// The texts in order within `haystack`, blanks aside; the first missing one,
+// or empty when all are there.
+inline QString FirstMissingInOrder(const QString& haystack, const QStringList& texts)
+{
+    const QString squeezed = Squeezed(haystack);
+    qsizetype from = 0;
+    for (const QString& text : texts) {
+        const qsizetype at = squeezed.indexOf(Squeezed(text), from);
+        if (at < 0)
+            return text;
+        from = at;
+    }
+    return QString();
 }
 
 } // namespace sheetreaders

@@ -119,34 +119,6 @@ QStringList Headings(const QStringList& paragraphs)
     return headings;
 }
 
-// The texts in order within `haystack`; the first missing one, or empty.
-QString FirstMissingInOrder(const QString& haystack, const QStringList& texts)
-{
-    qsizetype from = 0;
-    for (const QString& text : texts) {
-        const qsizetype at = Squeezed(haystack).indexOf(Squeezed(text), from);
-        if (at < 0)
-            return text;
-        from = at;
-    }
-    return QString();
-}
-
-// A PDF's text without the header's and footer's lines, which stand inside
-// a paragraph that runs on to the next page.
-QString WithoutPageFurniture(const QString& text)
-{
-    static const QRegularExpression pageLine(QStringLiteral("^第\\s*\\d+\\s*页\\s*共\\s*\\d+\\s*页$"));
-    QStringList kept;
-    for (const QString& line : text.split(u'\n')) {
-        const QString bare = line.trimmed().remove(u'\f');
-        if (bare != firmfixture::kName && !bare.startsWith(QStringLiteral("地址：")) &&
-            !pageLine.match(bare).hasMatch())
-            kept << line;
-    }
-    return kept.join(u'\n');
-}
-
 } // namespace
 
 class CalculationSheetTest : public QObject {
@@ -234,7 +206,7 @@ private slots:
         if (!text)
             QSKIP("pdftotext is not installed");
         QVERIFY(text->contains(firmfixture::kName));
-        const QString missing = FirstMissingInOrder(WithoutPageFurniture(*text), ExpectedTexts());
+        const QString missing = FirstMissingInOrder(WithoutPageFurniture(*text, firmfixture::kName), ExpectedTexts());
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
 
