@@ -79,8 +79,10 @@ public:
         // The paragraph is empty now unless the template put text around the
         // placeholder; then what is written starts a paragraph of its own.
         writer.m_blockEmpty = writer.m_cursor.block().length() <= 1;
-        if (!writer.m_blockEmpty && !writer.m_cursor.atBlockStart())
-            writer.m_cursor.insertBlock(writer.m_block, writer.m_char), writer.m_blockEmpty = true;
+        if (!writer.m_blockEmpty && !writer.m_cursor.atBlockStart()) {
+            writer.m_cursor.insertBlock(writer.m_block, writer.m_char);
+            writer.m_blockEmpty = true;
+        }
         return writer;
     }
 
@@ -118,9 +120,8 @@ public:
         format.setCellSpacing(0);
         format.setCellPadding(0); // the cells' own, below: Word's narrow margins
         format.setAlignment(Qt::AlignHCenter);
-        // Fixed widths, worked out here from the page's text width: the
-        // layout then need not measure every cell to share the width out,
-        // which for a long table of the working is most of its time.
+        // Fixed widths worked out from the template's text width, so that
+        // Word and the painted page give each column the same room.
         const double textWidth = docx::TwipsToPixels(docx::PageSetupOf(*m_cursor.document()).textWidth());
         QList<QTextLength> constraints;
         for (int c = 0; c < columns; ++c)

@@ -51,6 +51,26 @@ constexpr int kButtonRowMargin = 240;
 constexpr int kMinButtonGap = 105;
 const QKeySequence kExportSheetKey(Qt::CTRL | Qt::Key_E);
 
+// Where the desktop uses Emacs keys (most Linux desktops), a text field takes
+// Ctrl+E for "end of line" before any shortcut sees it. On a calculator's
+// fields the key exports the calculation sheet instead: this filter, on each
+// field that gets the focus, leaves the key to the screen's shortcut.
+class ExportKeyGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride &&
+            QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == kExportSheetKey) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // The blue link label that opens the firm's web site (read when clicked, so
 // that it follows the firm's profile).
 class LinkLabel : public QLabel {
@@ -187,8 +207,12 @@ void ToolForm::bindKeys()
         connect(sheet, &QShortcut::activated, this, [this] { clickButton(QStringLiteral("导出计算书按钮")); });
     }
     // Whatever gets the focus, by Tab or by a click, is scrolled into sight.
-    m_focusWatch =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
+    QObject* exportKeyGuard = m_entry->calculator ? new ExportKeyGuard(this) : nullptr;
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this, exportKeyGuard](QWidget*, QWidget* now) {
+        keepInView(now);
+        if (exportKeyGuard && now && isAncestorOf(now))
+            now->installEventFilter(exportKeyGuard);
+    });
 }
 
 void ToolForm::clickButton(const QString& name)
