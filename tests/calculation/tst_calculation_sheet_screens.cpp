@@ -59,6 +59,7 @@ const QStringList kRecordsPending = {
 // What a lawyer typically enters, by screen; fields not named here that are
 // empty get "1" (as the registry's test does), lists keep their choice.
 const QHash<QString, QList<std::pair<QString, QString>>> kTypicalInputs = {
+    {"SheetTrialForm", {{"金额", "2500000"}}},
     {"AcceptanceFeeForm", {{"标的额", "2500000"}}},
     {"PreservationFeeForm", {{"标的额", "2500000"}}},
     {"EnforcementFeeForm", {{"标的额", "2500000"}}},
@@ -388,9 +389,9 @@ private slots:
     void everyCalculatorExportsItsRecordWhole_data()
     {
         QTest::addColumn<QString>("screen");
+        // This test's own calculator among them, whose record is always there.
         for (const ScreenEntry& entry : ScreenRegistry::Entries())
-            if (entry.info.calculator && entry.info.panelHeight > 0 &&
-                QLatin1String(entry.info.className) != QLatin1String("SheetTrialForm"))
+            if (entry.info.calculator && entry.info.panelHeight > 0)
                 QTest::newRow(entry.info.className) << QString::fromUtf8(entry.info.className);
     }
     void everyCalculatorExportsItsRecordWhole()
