@@ -274,7 +274,8 @@ void WriteArticles(PlaceholderWriter& writer, const QList<law::ArticleRef>& refs
     citationFormat.setFontWeight(QFont::Bold);
     QTextBlockFormat quoteFormat = writer.blockFormat();
     const double points = writer.charFormat().fontPointSize() > 0 ? writer.charFormat().fontPointSize() : 12;
-    quoteFormat.setTextIndent(points * kQuoteIndentCharacters * 96 / 72);
+    // In the layout's pixels, as the Word reader gives a template's indents.
+    quoteFormat.setTextIndent(docx::TwipsToPixels(points * 20 * kQuoteIndentCharacters));
     for (const law::ArticleRef& ref : refs) {
         const law::Article* article = law::Resolve(ref);
         if (!article) {
