@@ -7,6 +7,7 @@
 // slowest of several runs, in milliseconds.
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_interest [runs]
+#include "ThirtySegmentLoan.h"
 #include "interest/InterestEngine.h"
 #include "interest/InterestRecord.h"
 #include "interest/InterestScreenParts.h"
@@ -25,7 +26,7 @@
 #include <memory>
 
 namespace {
-const QDate kStart(2019, 8, 20);
+const QDate kStart = kThirtySegmentStart;
 constexpr Fen kPrincipal = 300'000'000; // 3,000,000 yuan
 constexpr int kMonths = 360;
 
@@ -43,35 +44,6 @@ InterestRequest LongLoan()
         request.repayments << Repayment{kStart.addMonths(month), kPrincipal / kMonths + left * 45 / 12'000};
     }
     return request;
-}
-
-// A loan at 1.5 times the one-year LPR from its first fixing, with the fewest
-// quarterly repayments that cut it into 30 segments.
-InterestRequest ThirtySegmentLoan(const RateData& rates)
-{
-    InterestRequest request;
-    request.principal = 500'000'000; // 5,000,000 yuan
-    request.start = kStart;
-    request.end = kStart.addYears(7);
-    request.rate.mode = RateMode::OneYearLprMultiple;
-    request.rate.multipleE4 = 15'000;
-    for (int quarter = 1; quarter <= 28 && ComputeInterest(request, rates).segments.size() < 30; ++quarter)
-        request.repayments << Repayment{kStart.addMonths(3 * quarter).addDays(5), 10'000'000};
-    return request;
-}
-
-// Its entries as 计算利息 lists them in the record.
-QList<calc::Item> RecordInputs(const InterestRequest& request)
-{
-    QList<calc::Item> inputs{{QStringLiteral("本金"), FenText(request.principal), QStringLiteral("元")},
-                             {QStringLiteral("起息日"), DateText(request.start), QString()},
-                             {QStringLiteral("截止日"), DateText(request.end), QString()},
-                             {QStringLiteral("利率方式"), RateModeNames().at(1), QString()},
-                             {QStringLiteral("倍数"), QStringLiteral("1.5"), QString()}};
-    for (const Repayment& repayment : request.repayments)
-        inputs << calc::Item{QStringLiteral("还款（%1）").arg(DateText(repayment.date)), FenText(repayment.amount),
-                             QStringLiteral("元")};
-    return inputs;
 }
 
 void Report(const char* what, const std::function<void()>& step, int runs)

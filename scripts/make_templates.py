@@ -540,6 +540,85 @@ def criminal_clauses():
 
 
 # ---------------------------------------------------------------------------
+# Calculation sheet (计算书): a calculator's result for the case file. The
+# program fills the placeholders from its record of the computation: the
+# matter's lines, inputs and results as tables, the working, the total in
+# capitals, the sources of the figures and the articles quoted in full. A
+# section the computation has nothing for is left out with its heading, and
+# "{节号}" numbers the headings that remain (一、二、…).
+
+HEADER_NAME_SIZE = Pt(15)
+SMALL_SIZE = Pt(9)
+
+
+def page_field(paragraph, instruction, shown):
+    """A Word field (PAGE, NUMPAGES) showing `shown` until Word updates it."""
+    field = OxmlElement("w:fldSimple")
+    field.set(qn("w:instr"), f" {instruction} ")
+    run = paragraph.add_run(shown)
+    set_run_font(run, size=SMALL_SIZE)
+    field.append(run._element)
+    paragraph._p.append(field)
+
+
+def bottom_rule(paragraph):
+    """A thin line under the paragraph: the letterhead's rule."""
+    properties = paragraph._p.get_or_add_pPr()
+    borders = OxmlElement("w:pBdr")
+    line = OxmlElement("w:bottom")
+    line.set(qn("w:val"), "single")
+    line.set(qn("w:sz"), "6")
+    line.set(qn("w:space"), "1")
+    line.set(qn("w:color"), "000000")
+    borders.append(line)
+    properties.append(borders)
+
+
+def sheet_letterhead(section):
+    header = section.header
+    name = header.paragraphs[0]
+    name.alignment = WD_ALIGN_PARAGRAPH.CENTER
+    add_runs(name, FIRM, TITLE_FONT, HEADER_NAME_SIZE, bold=True)
+    contact = header.add_paragraph()
+    contact.alignment = WD_ALIGN_PARAGRAPH.CENTER
+    contact.paragraph_format.space_after = Pt(2)
+    add_runs(contact, FIRM_CONTACT, BODY_FONT, SMALL_SIZE)
+    bottom_rule(contact)
+
+    pages = section.footer.paragraphs[0]
+    pages.alignment = WD_ALIGN_PARAGRAPH.CENTER
+    add_runs(pages, "第 ", size=SMALL_SIZE)
+    page_field(pages, "PAGE", "1")
+    add_runs(pages, " 页  共 ", size=SMALL_SIZE)
+    page_field(pages, "NUMPAGES", "1")
+    add_runs(pages, " 页", size=SMALL_SIZE)
+
+
+def sheet_section(document, caption, placeholder):
+    heading(document, "{节号}" + caption).paragraph_format.keep_with_next = True
+    body(document, placeholder, indent=False)
+
+
+def calculation_sheet():
+    document = new_document()
+    sheet_letterhead(document.sections[0])
+    title(document, "{计算书标题}")
+    body(document, "{案件信息}", indent=False)
+    body(document, "计算项目：{计算项目}", indent=False)
+    body(document, "计算日期：{计算日期}", indent=False)
+    sheet_section(document, "输入数据", "{输入数据}")
+    sheet_section(document, "计算过程", "{计算过程}")
+    sheet_section(document, "计算结果", "{计算结果}")
+    sheet_section(document, "数据来源", "{数据来源}")
+    sheet_section(document, "说明", "{说明}")
+    sheet_section(document, "法律依据", "{法律依据}")
+    blank(document)
+    right(document, FIRM)
+    right(document, "{计算日期}")
+    return document
+
+
+# ---------------------------------------------------------------------------
 # A lean package. The writing library's own template carries every built-in
 # style of the word processor (a styles part of some 350 KB, and a second copy
 # of it for an older version) although a template uses a handful; reading
@@ -598,6 +677,7 @@ TEMPLATES = [
     ("委托律师合同刑事类", criminal_contract),
     ("委托律师合同民事类二条后", civil_clauses),
     ("委托律师合同刑事类二条后", criminal_clauses),
+    ("计算书", calculation_sheet),
 ]
 
 

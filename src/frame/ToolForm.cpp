@@ -7,6 +7,7 @@
 #include "common/ShowMessage.h"
 #include "firm/FirmProfile.h"
 #include "frame/AppStyle.h"
+#include "frame/CalculationSheetDialog.h"
 #include "frame/FieldWatch.h"
 #include "frame/FrameParts.h"
 #include "frame/HandCursor.h"
@@ -23,6 +24,7 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,6 +47,29 @@ constexpr int kMaxClientHeight = 8400;
 constexpr int kButtonWidth = 1335;
 constexpr int kButtonHeight = 375;
 constexpr int kButtonPitch = 1680;
+constexpr int kButtonRowMargin = 240;
+constexpr int kMinButtonGap = 105;
+const QKeySequence kExportSheetKey(Qt::CTRL | Qt::Key_E);
+
+// Where the desktop uses Emacs keys (most Linux desktops), a text field takes
+// Ctrl+E for "end of line" before any shortcut sees it. On a calculator's
+// fields the key exports the calculation sheet instead: this filter, on each
+// field that gets the focus, leaves the key to the screen's shortcut.
+class ExportKeyGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride &&
+            QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == kExportSheetKey) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The blue link label that opens the firm's web site (read when clicked, so
 // that it follows the firm's profile).
@@ -140,6 +165,8 @@ void ToolForm::buildFrame()
         connect(addFrameButton("计算按钮", "计算"), &QPushButton::clicked, this, &ToolForm::runCompute);
         connect(addFrameButton("打印按钮", "打印"), &QPushButton::clicked, this,
                 [this] { guarded([this] { printResults(); }); });
+        connect(addFrameButton("导出计算书按钮", "导出计算书"), &QPushButton::clicked, this,
+                [this] { guarded([this] { exportCalculationSheet(); }); });
     } else {
         connect(addFrameButton("生成按钮", "生成"), &QPushButton::clicked, this,
                 [this] { guarded([this] { generate(); }); });
@@ -159,7 +186,8 @@ void ToolForm::buildFrame()
     bindKeys();
 }
 
-// Esc returns, Ctrl+P prints, and Enter in a field computes (keyPressEvent),
+// Esc returns, Ctrl+P prints, Ctrl+E exports the calculation sheet, and Enter
+// in a field computes (keyPressEvent),
 // so that a lawyer's hands can stay on the keyboard.
 void ToolForm::bindKeys()
 {
@@ -175,10 +203,16 @@ void ToolForm::bindKeys()
     if (m_entry->calculator) {
         auto* print = new QShortcut(QKeySequence::Print, this);
         connect(print, &QShortcut::activated, this, [this] { clickButton(QStringLiteral("打印按钮")); });
+        auto* sheet = new QShortcut(kExportSheetKey, this);
+        connect(sheet, &QShortcut::activated, this, [this] { clickButton(QStringLiteral("导出计算书按钮")); });
     }
     // Whatever gets the focus, by Tab or by a click, is scrolled into sight.
-    m_focusWatch =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepInView(now); });
+    QObject* exportKeyGuard = m_entry->calculator ? new ExportKeyGuard(this) : nullptr;
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this, [this, exportKeyGuard](QWidget*, QWidget* now) {
+        keepInView(now);
+        if (exportKeyGuard && now && isAncestorOf(now))
+            now->installEventFilter(exportKeyGuard);
+    });
 }
 
 void ToolForm::clickButton(const QString& name)
@@ -220,6 +254,28 @@ void ToolForm::printResults()
     showPrintScreen(lines);
 }
 
+// "导出计算书": the last computation's record as a sheet for the case file.
+// A doubtful result is named first, as before printing; exported anyway, the
+// reasons go on the sheet as remarks. Nothing on the screen changes.
+void ToolForm::exportCalculationSheet()
+{
+    if (m_record.empty()) {
+        ShowMessage(QStringLiteral("请先计算。"));
+        return;
+    }
+    QStringList notes;
+    if (const QStringList flags = printFlags(); !flags.isEmpty()) {
+        const QString reasons = flags.join(u'；');
+        if (AskMessage(reasons + QStringLiteral("。仍要导出计算书吗？"), QString(),
+                       {QStringLiteral("返回修改"), QStringLiteral("仍要导出")}, 0) != 1)
+            return;
+        for (const QString& flag : flags)
+            notes << flag + QStringLiteral("。");
+    }
+    CalculationSheetDialog dialog(m_record, notes, this);
+    dialog.exec();
+}
+
 QStringList ToolForm::printFlags() const
 {
     return m_watch ? m_watch->printFlags() : QStringList();
@@ -250,6 +306,8 @@ void ToolForm::keyPressEvent(QKeyEvent* event)
             clickButton(QStringLiteral("返回按钮"));
     } else if (event->matches(QKeySequence::Print) && m_entry->calculator) {
         clickButton(QStringLiteral("打印按钮"));
+    } else if (QKeySequence(event->keyCombination()) == kExportSheetKey && m_entry->calculator) {
+        clickButton(QStringLiteral("导出计算书按钮"));
     } else {
         QWidget::keyPressEvent(event);
         return;
@@ -304,8 +362,18 @@ QPushButton* ToolForm::addFrameButton(const char* name, const char* caption)
 
 void ToolForm::placeFrame(int buttonsTop, int footerTop)
 {
-    for (int i = 0; i < m_buttonRow.size(); ++i)
-        m_buttonRow[i]->setGeometry(TwipsRect(240 + i * kButtonPitch, buttonsTop, kButtonWidth, kButtonHeight));
+    // The usual pitch where the row fits the panel; a longer row (a
+    // calculator with 导出计算书 and 法条依据) closes up to the panel's width.
+    const int count = int(m_buttonRow.size());
+    int width = kButtonWidth;
+    int pitch = kButtonPitch;
+    const int room = m_panelWidth - 2 * kButtonRowMargin;
+    if (count > 1 && (count - 1) * pitch + width > room) {
+        width = std::min(kButtonWidth, (room - (count - 1) * kMinButtonGap) / count);
+        pitch = (room - width) / (count - 1);
+    }
+    for (int i = 0; i < count; ++i)
+        m_buttonRow[i]->setGeometry(TwipsRect(kButtonRowMargin + i * pitch, buttonsTop, width, kButtonHeight));
     place(QStringLiteral("FooterLine"), 240, footerTop, 6972, 612);
     place(QStringLiteral("主页"), 240 + 1440, footerTop + 240, 1812, 252);
     FitLinkOverFooter(control<QLabel>(QStringLiteral("主页")), control<QLabel>(QStringLiteral("FooterLine")));

@@ -135,6 +135,7 @@ private:
     void bindKeys();
     void runCompute();
     void printResults();
+    void exportCalculationSheet();
     void goBack();
     void clickButton(const QString& name);
     void keepInView(QWidget* focused);

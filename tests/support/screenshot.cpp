@@ -1,7 +1,8 @@
 // Development aid: renders a screen to a PNG so it can be looked at without a
-// display. Usage: quillmere_screenshot <ScreenClassName|HomeForm> out.png [panel]
+// display. Usage: quillmere_screenshot <ScreenClassName|HomeForm|a dialog named below> out.png [panel]
 // ("panel": the whole scrolling panel of a tool screen, not just the window).
 #include "compensation/CompStandards.h"
+#include "frame/CalculationSheetDialog.h"
 #include "frame/PrintPreviewForm.h"
 #include "shell/HomeForm.h"
 #include "shell/ScreenRegistry.h"
@@ -23,6 +24,8 @@ int main(int argc, char* argv[])
         auto* preview = new PrintPreviewForm;
         preview->setContent(QStringLiteral("标的额:123456\r\n受理费:2769.12\r\n受理费减半:1384.56"));
         screen = preview;
+    } else if (name == QLatin1String("CalculationSheetDialog")) {
+        screen = new CalculationSheetDialog(calc::Record{}, {});
     } else if (name == QLatin1String("StandardsDialog")) {
         screen = new StandardsDialog(CompStandardsFile(), &LoadCompStandards, {2013, 2012, 2011}, 2012, false);
     } else {

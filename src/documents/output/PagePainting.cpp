@@ -86,6 +86,9 @@ PagedDocument::PagedDocument(const QTextDocument& source, QPagedPaintDevice& dev
     }
 
     m_body.reset(source.clone());
+    // Laid out once, when device, margins and sheet are all set: each of
+    // them set on a live layout would lay the whole document out again.
+    m_body->setLayoutEnabled(false);
     m_body->documentLayout()->setPaintDevice(&device);
     QTextFrameFormat root = m_body->rootFrame()->frameFormat();
     // Margins are given in layout pixels; the layout scales them to the device.
@@ -96,6 +99,7 @@ PagedDocument::PagedDocument(const QTextDocument& source, QPagedPaintDevice& dev
     m_body->rootFrame()->setFrameFormat(root);
     m_body->setPageSize(m_sheet);
     UseWordLineMetrics(*m_body, device.logicalDpiY() / PixelsPerInch());
+    m_body->setLayoutEnabled(true);
     KeepParagraphsTogether(*m_body, m_sheet.height());
     m_pages = PagesWithContent(*m_body, m_body->pageCount(), m_sheet.height());
 }

@@ -6,15 +6,20 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <QtDebug>
+#include <algorithm>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 // Only qpdf 11's own smart pointers, not the old PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/Buffer.hh>
+#include <qpdf/BufferInputSource.hh>
+#include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFTokenizer.hh>
 #include <qpdf/QPDFWriter.hh>
 #include <vector>
 
@@ -31,52 +36,109 @@ struct TextObject {
 // Collects the text objects of a page's content in order. Glyphs inside a
 // marked span with its own /ActualText (Qt's second pass for synthesised
 // bold) are not text of their own and are left out.
-class TextObjectCollector : public QPDFObjectHandle::ParserCallbacks {
+//
+// The content is read token by token, keeping only what the text operators
+// take (names, strings, the strings of an array, whether a dictionary names
+// /ActualText): a page of tables is mostly path coordinates, and building an
+// object of each of them costs more than painting the page did.
+class TextObjectCollector {
 public:
     TextObjectCollector(QPDFObjectHandle fonts, std::vector<TextObject>& out) : m_fonts(fonts), m_out(out) {}
 
-    void handleObject(QPDFObjectHandle object) override
+    void collect(QPDFPageObjectHelper& page)
     {
-        if (!object.isOperator()) {
-            m_operands.push_back(object);
-            return;
+        Pl_Buffer contents("page contents");
+        page.pipeContents(&contents);
+        const std::shared_ptr<Buffer> bytes = contents.getBufferSharedPointer();
+        const auto input = std::make_shared<BufferInputSource>("page contents", bytes.get());
+        QPDFTokenizer tokenizer;
+        tokenizer.allowEOF();
+        for (;;) {
+            const QPDFTokenizer::Token token = tokenizer.readToken(input, "page contents", true);
+            switch (token.getType()) {
+            case QPDFTokenizer::tt_eof:
+            case QPDFTokenizer::tt_bad:
+                return;
+            case QPDFTokenizer::tt_array_open:
+            case QPDFTokenizer::tt_dict_open:
+                if (m_depth++ == 0)
+                    m_operands.push_back({token.getType() == QPDFTokenizer::tt_array_open ? Operand::Array
+                                                                                          : Operand::Dictionary});
+                break;
+            case QPDFTokenizer::tt_array_close:
+            case QPDFTokenizer::tt_dict_close:
+                m_depth = std::max(0, m_depth - 1);
+                break;
+            case QPDFTokenizer::tt_name:
+                if (m_depth == 0)
+                    m_operands.push_back({Operand::Name, token.getValue()});
+                else if (m_operands.back().kind == Operand::Dictionary && token.getValue() == "/ActualText")
+                    m_operands.back().actualText = true;
+                break;
+            case QPDFTokenizer::tt_string:
+                if (m_depth == 0)
+                    m_operands.push_back({Operand::String, token.getValue()});
+                else if (m_operands.back().kind == Operand::Array)
+                    m_operands.back().strings.push_back(token.getValue());
+                break;
+            case QPDFTokenizer::tt_word:
+                if (m_depth == 0) {
+                    if (token.getValue() == "ID")
+                        tokenizer.expectInlineImage(input);
+                    handleOperator(token.getValue());
+                    m_operands.clear();
+                }
+                break;
+            default: // numbers, booleans, null, an inline image's data
+                if (m_depth == 0)
+                    m_operands.push_back({Operand::Other});
+                break;
+            }
         }
-        const std::string op = object.getOperatorValue();
+    }
+
+private:
+    struct Operand {
+        enum Kind { Name, String, Array, Dictionary, Other } kind;
+        std::string value = {};                // a name or a string's bytes
+        std::vector<std::string> strings = {}; // an array's strings, in order
+        bool actualText = false;               // a dictionary with /ActualText
+    };
+
+    void handleOperator(const std::string& op)
+    {
         if (op == "BT") {
             m_out.push_back({m_font, {}});
             m_inText = true;
         } else if (op == "ET") {
             m_inText = false;
-        } else if (op == "Tf" && !m_operands.empty() && m_operands.front().isName()) {
-            m_font = m_fonts.isDictionary() ? m_fonts.getKey(m_operands.front().getName()).getObjGen() : QPDFObjGen();
+        } else if (op == "Tf" && !m_operands.empty() && m_operands.front().kind == Operand::Name) {
+            m_font = m_fonts.isDictionary() ? m_fonts.getKey(m_operands.front().value).getObjGen() : QPDFObjGen();
             if (m_inText && !m_out.empty() && m_out.back().codes.empty())
                 m_out.back().font = m_font;
         } else if (op == "BDC" || op == "BMC") {
-            const bool actualText = op == "BDC" && m_operands.size() >= 2 && m_operands[1].isDictionary() &&
-                                    m_operands[1].hasKey("/ActualText");
+            const bool actualText = op == "BDC" && m_operands.size() >= 2 &&
+                                    m_operands[1].kind == Operand::Dictionary && m_operands[1].actualText;
             m_marked.push_back(actualText);
         } else if (op == "EMC") {
             if (!m_marked.empty())
                 m_marked.pop_back();
-        } else if ((op == "Tj" || op == "'" || op == "\"") && !m_operands.empty()) {
-            show(m_operands.back());
-        } else if (op == "TJ" && !m_operands.empty() && m_operands.back().isArray()) {
-            for (QPDFObjectHandle item : m_operands.back().getArrayAsVector())
-                show(item);
+        } else if ((op == "Tj" || op == "'" || op == "\"") && !m_operands.empty() &&
+                   m_operands.back().kind == Operand::String) {
+            show(m_operands.back().value);
+        } else if (op == "TJ" && !m_operands.empty() && m_operands.back().kind == Operand::Array) {
+            for (const std::string& string : m_operands.back().strings)
+                show(string);
         }
-        m_operands.clear();
     }
-    void handleEOF() override {}
 
-private:
-    void show(QPDFObjectHandle string)
+    void show(const std::string& bytes)
     {
-        if (!m_inText || m_out.empty() || !string.isString())
+        if (!m_inText || m_out.empty())
             return;
         for (bool actualText : m_marked)
             if (actualText)
                 return;
-        const std::string bytes = string.getStringValue();
         for (size_t i = 0; i + 1 < bytes.size(); i += 2)
             m_out.back().codes.push_back((static_cast<unsigned char>(bytes[i]) << 8) |
                                          static_cast<unsigned char>(bytes[i + 1]));
@@ -84,7 +146,8 @@ private:
 
     QPDFObjectHandle m_fonts;
     std::vector<TextObject>& m_out;
-    std::vector<QPDFObjectHandle> m_operands;
+    std::vector<Operand> m_operands;
+    int m_depth = 0; // of arrays and dictionaries
     std::vector<bool> m_marked;
     QPDFObjGen m_font;
     bool m_inText = false;
@@ -311,8 +374,7 @@ QByteArray CorrectPdfTextMap(const QByteArray& bytes, const QList<PaintedText>& 
                 for (const auto& [name, font] : pageFonts.getDictAsMap())
                     if (font.isIndirect())
                         fonts[font.getObjGen()] = font;
-            TextObjectCollector collector(pageFonts, objects);
-            page.parseContents(&collector);
+            TextObjectCollector(pageFonts, objects).collect(page);
         }
 
         Votes votes;

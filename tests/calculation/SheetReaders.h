@@ -1,0 +1,140 @@
+#pragma once
+// What independent readers find in a saved calculation sheet: python-docx in
+// a .docx (sheet_text.py), pdftotext in a .pdf, LibreOffice in a .doc.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace sheetreaders {
+
+struct DocxText {
+    QStringList header;
+    QStringList footer;
+    QStringList body;                 // paragraphs, table cells among them
+    QList<QList<QStringList>> tables; // rows of cell texts
+    QString bodyText() const { return body.join(u'\n'); }
+};
+
+inline QStringList Strings(const QJsonValue& value)
+{
+    QStringList texts;
+    for (const QJsonValue& item : value.toArray())
+        texts << item.toString();
+    return texts;
+}
+
+// python-docx's reading; empty optional when it could not read the file.
+inline std::optional<DocxText> ReadDocx(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(QUILLMERE_SHEET_TESTS "/sheet_text.py"), path});
+    if (!python.waitForFinished(120000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        qWarning("python-docx: %s", python.readAllStandardError().constData());
+        return std::nullopt;
+    }
+    const QJsonObject read = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    DocxText text{Strings(read[u"header"]), Strings(read[u"footer"]), Strings(read[u"body"]), {}};
+    for (const QJsonValue& table : read[u"tables"].toArray()) {
+        QList<QStringList> rows;
+        for (const QJsonValue& row : table.toArray())
+            rows << Strings(row);
+        text.tables << rows;
+    }
+    return text;
+}
+
+// pdftotext's text; empty optional when pdftotext is missing or fails.
+inline std::optional<QString> PdfText(const QString& path)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// LibreOffice's plain text of a file; empty optional when it is not installed.
+inline std::optional<QString> LibreOfficeText(const QString& path)
+{
+    QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        return std::nullopt;
+    QTemporaryDir work;
+    QProcess process;
+    process.start(office, {QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                           QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), work.path(), path});
+    process.waitForFinished(240000);
+    QFile text(QDir(work.path()).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")));
+    if (!text.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(text.readAll());
+}
+
+// Texts of different readers compare without blanks and line breaks (a PDF
+// breaks long lines where the page does), with compatibility forms folded.
+inline QString Squeezed(const QString& text)
+{
+    QString out;
+    for (const QChar c : text.normalized(QString::NormalizationForm_KC))
+        if (!c.isSpace() && c != QChar(0xFEFF))
+            out += c;
+    return out;
+}
+
+// A PDF's text without the header's lines (the firm's name, its address)
+// and the footer's page numbers, which pdftotext puts inside a paragraph that
+// runs on to the next page.
+inline QString WithoutPageFurniture(const QString& text, const QString& firmName)
+{
+    static const QRegularExpression pageLine(QStringLiteral("^第\\s*\\d+\\s*页\\s*共\\s*\\d+\\s*页$"));
+    QStringList kept;
+    for (const QString& line : text.split(u'\n')) {
+        const QString bare = line.trimmed().remove(u'\f');
+        if (bare != firmName && !bare.startsWith(QStringLiteral("地址：")) && !pageLine.match(bare).hasMatch())
+            kept << line;
+    }
+    return kept.join(u'\n');
+}
+
+// The texts in order within `haystack`, blanks aside; the first missing one,
+// or empty when all are there.
+inline QString FirstMissingInOrder(const QString& haystack, const QStringList& texts)
+{
+    const QString squeezed = Squeezed(haystack);
+    qsizetype from = 0;
+    for (const QString& text : texts) {
+        const qsizetype at = squeezed.indexOf(Squeezed(text), from);
+        if (at < 0)
+            return text;
+        from = at;
+    }
+    return QString();
+}
+
+// The first of the texts not found anywhere in `haystack`, blanks aside; empty
+// when all are there. For a PDF, whose text extraction may read a table's
+// columns one after the other.
+inline QString FirstMissing(const QString& haystack, const QStringList& texts)
+{
+    const QString squeezed = Squeezed(haystack);
+    for (const QString& text : texts)
+        if (!squeezed.contains(Squeezed(text)))
+            return text;
+    return QString();
+}
+
+} // namespace sheetreaders
