@@ -253,6 +253,9 @@ void NavigationTest::legalBasisOpensThePage_data()
     QTest::newRow("acceptance fee") << "计算受理费按钮"
                                     << "AcceptanceFeeForm"
                                     << "15600";
+    QTest::newRow("income tax, a button of its own") << "计算个人所得税按钮"
+                                                     << "IncomeTaxForm"
+                                                     << "";
 }
 
 void NavigationTest::legalBasisOpensThePage()

@@ -401,6 +401,10 @@ QByteArray CorrectPdfTextMap(const QByteArray& bytes, const QList<PaintedText>& 
 
         QPDFWriter writer(pdf);
         writer.setOutputMemory();
+        // Streams Qt compressed pass through as they are (decoding and
+        // compressing the embedded faces again would cost more than the
+        // whole map); the new maps are compressed.
+        writer.setDecodeLevel(qpdf_dl_none);
         writer.setCompressStreams(true);
         writer.write();
         const auto buffer = writer.getBufferSharedPointer();
