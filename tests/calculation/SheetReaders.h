@@ -1,18 +1,15 @@
 #pragma once
 // What independent readers find in a saved calculation sheet: python-docx in
 // a .docx (sheet_text.py), pdftotext in a .pdf, LibreOffice in a .doc.
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "support/FileTexts.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <optional>
 
 namespace sheetreaders {
@@ -53,47 +50,9 @@ inline std::optional<DocxText> ReadDocx(const QString& path)
     return text;
 }
 
-// pdftotext's text; empty optional when pdftotext is missing or fails.
-inline std::optional<QString> PdfText(const QString& path)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// LibreOffice's plain text of a file; empty optional when it is not installed.
-inline std::optional<QString> LibreOfficeText(const QString& path)
-{
-    QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        return std::nullopt;
-    QTemporaryDir work;
-    QProcess process;
-    process.start(office, {QStringLiteral("-env:UserInstallation=file://") + work.filePath(QStringLiteral("profile")),
-                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                           QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), work.path(), path});
-    process.waitForFinished(240000);
-    QFile text(QDir(work.path()).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".txt")));
-    if (!text.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(text.readAll());
-}
-
-// Texts of different readers compare without blanks and line breaks (a PDF
-// breaks long lines where the page does), with compatibility forms folded.
-inline QString Squeezed(const QString& text)
-{
-    QString out;
-    for (const QChar c : text.normalized(QString::NormalizationForm_KC))
-        if (!c.isSpace() && c != QChar(0xFEFF))
-            out += c;
-    return out;
-}
+using support::LibreOfficeText;
+using support::PdfText;
+using support::Squeezed;
 
 // A PDF's text without the header's lines (the firm's name, its address)
 // and the footer's page numbers, which pdftotext puts inside a paragraph that
