@@ -8,6 +8,7 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_calculation_sheet [runs] [folder to keep the files in]
 #include "ThirtySegmentLoan.h"
+#include "Timing.h"
 #include "calculation/CalculationSheet.h"
 #include "documents/output/DocumentOutput.h"
 #include "firm/FirmProfile.h"
@@ -24,34 +25,6 @@
 #include <functional>
 
 namespace {
-
-struct Timing {
-    double wallMs = 0;
-    double cpuMs = 0;
-};
-
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-Timing measure(int runs, const std::function<void()>& step)
-{
-    QList<double> walls, cpus;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        const double cpu = processCpuMs();
-        timer.start();
-        step();
-        walls << timer.nsecsElapsed() / 1e6;
-        cpus << processCpuMs() - cpu;
-    }
-    std::sort(walls.begin(), walls.end());
-    std::sort(cpus.begin(), cpus.end());
-    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
-}
 
 void print(const char* step, const Timing& timing)
 {

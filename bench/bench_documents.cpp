@@ -7,6 +7,8 @@
 // inflate).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_documents [runs]
+#include "Timing.h"
+#include "common/ShowMessage.h"
 #include "documents/TemplateDocument.h"
 #include "documents/output/DocumentOutput.h"
 #include "shell/ScreenRegistry.h"
@@ -36,34 +38,6 @@ const QStringList kTemplates = {
     QStringLiteral("律师函违约类"),       QStringLiteral("律师函侵权类"),       QStringLiteral("取保候审申请书"),
     QStringLiteral("委托律师合同民事类"), QStringLiteral("委托律师合同刑事类"),
 };
-
-struct Timing {
-    double wallMs = 0; // median
-    double cpuMs = 0;  // median processor time of this process
-};
-
-double processCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-Timing measure(int runs, const std::function<void()>& step)
-{
-    QList<double> walls, cpus;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        const double cpu = processCpuMs();
-        timer.start();
-        step();
-        walls << timer.nsecsElapsed() / 1e6;
-        cpus << processCpuMs() - cpu;
-    }
-    std::sort(walls.begin(), walls.end());
-    std::sort(cpus.begin(), cpus.end());
-    return {walls[walls.size() / 2], cpus[cpus.size() / 2]};
-}
 
 double medianMs(int runs, const std::function<void()>& step)
 {
@@ -142,7 +116,11 @@ Timing generateToPainted(const QString& inputScreen, int runs)
         }
     };
     QList<double> walls, cpus;
+    // The input screen stays empty, as the figures have always been taken:
+    // "生成" asks about the empty fields, and the answer is to go on.
+    MessageCapture questions;
     for (int i = 0; i < runs; ++i) {
+        questions.answerNext(QStringLiteral("仍要生成"));
         PaintWatch watch;
         qApp->installEventFilter(&watch);
         watch.cpuStart = processCpuMs();
