@@ -161,10 +161,8 @@ QStringList InterestForm::printLines() const
     QStringList lines;
     for (const QString& name : kInputs)
         lines << name + u':' + text(name);
-    lines << kBothEnds + u':' +
-                 (control<QCheckBox>(kBothEnds)->isChecked() ? QStringLiteral("是") : QStringLiteral("否"));
-    lines << kPrivateLending + u':' +
-                 (control<QCheckBox>(kPrivateLending)->isChecked() ? QStringLiteral("是") : QStringLiteral("否"));
+    lines << kBothEnds + u':' + YesNo(control<QCheckBox>(kBothEnds));
+    lines << kPrivateLending + u':' + YesNo(control<QCheckBox>(kPrivateLending));
     lines << kContractDate + u':' + text(kContractDate);
     lines << EntryPrintLines(m_repayments, QStringLiteral("还款记录"));
     if (m_result)
